@@ -1,0 +1,42 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/SdlBackend.h"
+
+int RunProgram(const std::vector<std::string>& arguments) {
+    const CommandLineResult parsed = ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "pelloran: %s (try 'pelloran --help')\n", parsed.error.c_str());
+        return 2;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.showHelp) {
+        std::fputs(CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("pelloran %s\n", engine::Application::Version().c_str());
+        return 0;
+    }
+
+    std::unique_ptr<engine::Backend> backend;
+    if (options.headless) {
+        backend = std::make_unique<engine::HeadlessBackend>();
+    } else {
+        std::string error;
+        backend = engine::sdl::CreateWindowBackend({}, error);
+        if (!backend) {
+            std::fprintf(stderr, "pelloran: can't open the game window: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+    }
+    engine::Engine engine(std::move(backend));
+    engine.Run(options.frameLimit);
+    return 0;
+}

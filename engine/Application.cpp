@@ -1,0 +1,50 @@
+#include "engine/Application.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+    int targetFrameRate = 60;
+    bool screenNeverSleeps = false;
+};
+
+ApplicationState state;
+
+}  // namespace
+
+const std::string& Application::Version() {
+    static const std::string version = PELLORAN_VERSION;
+    return version;
+}
+
+bool Application::IsDevelopmentBuild() {
+#ifdef PELLORAN_DEVELOPMENT
+    return true;
+#else
+    return false;
+#endif
+}
+
+int Application::TargetFrameRate() { return state.targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
+bool Application::ScreenNeverSleeps() { return state.screenNeverSleeps; }
+void Application::SetScreenNeverSleeps(bool neverSleep) { state.screenNeverSleeps = neverSleep; }
+
+void Application::SetClipboardText(const std::string& text) {
+    if (Engine* engine = Engine::Current()) engine->GetBackend().SetClipboardText(text);
+}
+
+std::string Application::ClipboardText() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetBackend().ClipboardText() : std::string();
+}
+
+void Application::Quit() {
+    if (Engine* engine = Engine::Current()) engine->RequestQuit();
+}
+
+void Application::Reset() { state = ApplicationState{}; }
+
+}  // namespace engine

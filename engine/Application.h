@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Facts and settings of the running application.
+class Application {
+public:
+    static const std::string& Version();
+    // Development builds write information lines and offer the developer tools.
+    static bool IsDevelopmentBuild();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    static bool ScreenNeverSleeps();
+    static void SetScreenNeverSleeps(bool neverSleep);
+
+    static void SetClipboardText(const std::string& text);
+    static std::string ClipboardText();
+
+    // Asks the engine to stop after the current frame; the quit hooks run as when the window is closed.
+    static void Quit();
+
+private:
+    friend class Engine;
+    static void Reset();
+};
+
+}  // namespace engine

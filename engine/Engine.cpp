@@ -1,0 +1,145 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/FrameSystems.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+
+void CollectDrawables(const SceneObject& object, std::vector<const Component*>& world,
+                      std::vector<const Component*>& interface) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) continue;
+        switch (component->Layer()) {
+            case DrawLayer::World: world.push_back(component.get()); break;
+            case DrawLayer::Interface: interface.push_back(component.get()); break;
+            case DrawLayer::None: break;
+        }
+    }
+    for (const auto& child : object.Children()) CollectDrawables(*child, world, interface);
+}
+
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    if (current) log::Error("A second engine was created while one is running");
+    current = this;
+    Time::Reset();
+    Input::Reset();
+    SceneManager::Reset();
+    systems::ResetRoutines();
+    systems::ResetTweens();
+    Application::Reset();
+}
+
+Engine::~Engine() {
+    Shutdown();
+    systems::ResetTweens();
+    systems::ResetRoutines();
+    if (current == this) current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+void Engine::RefreshUpdateList() {
+    if (updateListVersion_ == SceneManager::StructureVersion()) return;
+    updateList_.clear();
+    std::vector<const SceneObject*> pending;
+    for (Scene* scene : SceneManager::Loaded()) {
+        for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it) pending.push_back(it->get());
+        while (!pending.empty()) {
+            const SceneObject* object = pending.back();
+            pending.pop_back();
+            if (!object->ActiveSelf()) continue;
+            for (const auto& component : object->Components()) {
+                if (component->Enabled()) updateList_.push_back(component.get());
+            }
+            const auto& children = object->Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
+        }
+    }
+    updateListVersion_ = SceneManager::StructureVersion();
+}
+
+template <class Hook>
+void Engine::ForEachActiveComponent(Hook hook) {
+    RefreshUpdateList();
+    // Components added during the pass join next frame; ones disabled during it are skipped.
+    // Destruction waits for the end of the frame, so every pointer of the list stays valid.
+    const std::vector<Component*> list = updateList_;
+    for (Component* component : list) {
+        if (component->IsActiveAndEnabled()) hook(*component);
+    }
+}
+
+void Engine::Step() {
+    const double delta = backend_->BeginFrame(*this);
+    Time::BeginFrame(delta);
+    Input::ProcessFrame();
+    RunMainThreadActions();
+    ForEachActiveComponent([](Component& component) { component.RunUpdate(); });
+    systems::TickRoutines();
+    systems::TickTweens();
+    ForEachActiveComponent([](Component& component) { component.RunLateUpdate(); });
+    SceneManager::ProcessEndOfFrame();
+    if (backend_->HasDisplay()) backend_->Present(*this);
+}
+
+void Engine::Run(std::optional<int64_t> frameLimit) {
+    int64_t frames = 0;
+    while (!quitRequested_ && (!frameLimit || frames < *frameLimit)) {
+        Step();
+        ++frames;
+    }
+    Shutdown();
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    ForEachActiveComponent([](Component& component) { component.OnApplicationQuit(); });
+    KeyValueStore::Save();
+    SceneManager::UnloadAll();
+}
+
+void Engine::SetPaused(bool paused) {
+    ForEachActiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Engine::Draw(Renderer& renderer) const {
+    std::vector<const Component*> world;
+    std::vector<const Component*> interface;
+    for (Scene* scene : SceneManager::Loaded()) {
+        for (const auto& root : scene->Roots()) CollectDrawables(*root, world, interface);
+    }
+    std::stable_sort(world.begin(), world.end(),
+                     [](const Component* a, const Component* b) { return a->DrawDepth() < b->DrawDepth(); });
+    for (const Component* component : world) component->Draw(renderer);
+    for (const Component* component : interface) component->Draw(renderer);
+}
+
+void Engine::PostToMainThread(std::function<void()> action) {
+    std::lock_guard lock(mainThreadMutex_);
+    mainThreadActions_.push_back(std::move(action));
+}
+
+void Engine::RunMainThreadActions() {
+    std::vector<std::function<void()>> actions;
+    {
+        std::lock_guard lock(mainThreadMutex_);
+        actions.swap(mainThreadActions_);
+    }
+    for (auto& action : actions) action();
+}
+
+}  // namespace engine

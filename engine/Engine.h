@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "engine/Backend.h"
+
+namespace engine {
+
+class Component;
+class Renderer;
+
+// Runs frames: platform events, input, component updates, routines, tweens, late updates, end-of-frame
+// destruction, then drawing when there is a display. One engine exists at a time.
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; nullptr when none exists.
+    static Engine* Current();
+
+    void Step();
+    // Steps until a quit is requested (or the frame limit is reached), then quits as closing the window does.
+    void Run(std::optional<int64_t> frameLimit = std::nullopt);
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // Application quit: OnApplicationQuit for every active component, settings saved, scenes unloaded. Once.
+    void Shutdown();
+    // The application went to the background (true) or came back (false).
+    void SetPaused(bool paused);
+
+    // Draws every loaded scene: the world layer back to front, then the interface in hierarchy order.
+    void Draw(Renderer& renderer) const;
+
+    Backend& GetBackend() const { return *backend_; }
+
+    // Runs an action on the main thread at the start of the next frame; callable from any thread.
+    void PostToMainThread(std::function<void()> action);
+
+private:
+    void RefreshUpdateList();
+    void RunMainThreadActions();
+    template <class Hook>
+    void ForEachActiveComponent(Hook hook);
+
+    std::unique_ptr<Backend> backend_;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    std::vector<Component*> updateList_;
+    uint64_t updateListVersion_ = ~uint64_t{0};
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadActions_;
+};
+
+}  // namespace engine

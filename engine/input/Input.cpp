@@ -1,0 +1,53 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+struct InputState {
+    std::vector<FingerEvent> queued;
+    std::vector<Finger> fingers;
+    float queuedWheel = 0;
+    float wheel = 0;
+};
+
+InputState state;
+
+}  // namespace
+
+void Input::Queue(FingerEvent event) { state.queued.push_back(event); }
+void Input::Wheel(float steps) { state.queuedWheel += steps; }
+const std::vector<Finger>& Input::Fingers() { return state.fingers; }
+float Input::WheelDelta() { return state.wheel; }
+
+void Input::Reset() { state = InputState{}; }
+
+void Input::ProcessFrame() {
+    state.wheel = state.queuedWheel;
+    state.queuedWheel = 0;
+    std::vector<FingerEvent> events;
+    events.swap(state.queued);
+    for (const FingerEvent& event : events) {
+        auto finger = std::find_if(state.fingers.begin(), state.fingers.end(),
+                                   [&](const Finger& f) { return f.id == event.id; });
+        switch (event.kind) {
+            case FingerEventKind::Down:
+                if (finger == state.fingers.end()) {
+                    state.fingers.push_back({event.id, event.screenPosition, event.screenPosition,
+                                             Time::RealtimeSinceStartup(), true});
+                }
+                break;
+            case FingerEventKind::Move:
+                if (finger != state.fingers.end()) finger->screenPosition = event.screenPosition;
+                break;
+            case FingerEventKind::Up:
+                if (finger != state.fingers.end()) state.fingers.erase(finger);
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#include "engine/FrameSystems.h"
+
+namespace engine::systems {
+void TickRoutines() {}
+void ResetRoutines() {}
+}  // namespace engine::systems

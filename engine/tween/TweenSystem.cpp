@@ -1,0 +1,6 @@
+#include "engine/FrameSystems.h"
+
+namespace engine::systems {
+void TickTweens() {}
+void ResetTweens() {}
+}  // namespace engine::systems
