@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
+uint64_t generation = 0;
 
 void CollectDrawables(const SceneObject& object, std::vector<const Component*>& world,
                       std::vector<const Component*>& interface) {
@@ -34,6 +35,7 @@ void CollectDrawables(const SceneObject& object, std::vector<const Component*>& 
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     if (current) log::Error("A second engine was created while one is running");
     current = this;
+    ++generation;
     Time::Reset();
     Input::Reset();
     SceneManager::Reset();
@@ -50,6 +52,7 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return current; }
+uint64_t Engine::Generation() { return generation; }
 
 void Engine::RefreshUpdateList() {
     if (updateListVersion_ == SceneManager::StructureVersion()) return;

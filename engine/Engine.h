@@ -25,6 +25,8 @@ public:
 
     // The running engine; nullptr when none exists.
     static Engine* Current();
+    // Counts engines created in this process, so per-run statics can tell a new run from the last one.
+    static uint64_t Generation();
 
     void Step();
     // Steps until a quit is requested (or the frame limit is reached), then quits as closing the window does.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Singleton.h"
+
+class AudioManager;
+class Analytics;
+class BalanceConfig;
+class ConfigManager;
+class InputManager;
+class ItemDatabase;
+class NotificationManager;
+class Player;
+class PoolManager;
+class SaveManager;
+class TimersManager;
+class WindowManager;
+
+// The root of the game: creates the global services in a fixed order when first activated, ticks the timer
+// registry every frame, saves when the game goes to the background and when it quits.
+class App : public Singleton<App> {
+public:
+    static inline ::SaveManager* SaveManager = nullptr;
+    static inline ConfigManager* Configs = nullptr;
+    static inline ItemDatabase* Items = nullptr;
+    static inline InputManager* Input = nullptr;
+    static inline PoolManager* Pool = nullptr;
+    static inline WindowManager* Windows = nullptr;
+    static inline TimersManager* Timers = nullptr;
+    static inline ::Analytics* Analytics = nullptr;
+    static inline AudioManager* Audio = nullptr;
+    static inline NotificationManager* Notifications = nullptr;
+    static inline int gameStartedTimestamp = 0;
+    static inline ::Player* Player = nullptr;
+    static inline BalanceConfig* balance = nullptr;
+
+    // Seconds added to the daily reset moment, set by the designers on the scene.
+    int globalRestTimestampOffset = 0;
+};
