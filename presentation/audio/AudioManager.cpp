@@ -1,0 +1,3 @@
+#include "presentation/audio/AudioManager.h"
+
+void AudioManager::Play(std::string_view) {}
