@@ -35,11 +35,14 @@ void Time::Reset() {
     state.startMonotonic = clock::Current().MonotonicSeconds();
 }
 
+// Game time reads the moment a frame begins: 0 during the first frame, then the sum of the frames before.
 void Time::BeginFrame(double unscaledDelta) {
     state.unscaledDelta = static_cast<float>(unscaledDelta);
     state.delta = static_cast<float>(unscaledDelta * state.timeScale);
-    state.unscaledGameTime += unscaledDelta;
-    state.gameTime += unscaledDelta * state.timeScale;
+    if (state.frameCount > 0) {
+        state.unscaledGameTime += unscaledDelta;
+        state.gameTime += unscaledDelta * state.timeScale;
+    }
     ++state.frameCount;
 }
 

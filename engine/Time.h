@@ -11,7 +11,7 @@ public:
     // Scaled seconds of the current frame.
     static float DeltaTime();
     static float UnscaledDeltaTime();
-    // Scaled seconds since the engine started.
+    // Scaled seconds from the start of the first frame to the start of this one.
     static double GameTime();
     static double UnscaledGameTime();
     static float TimeScale();
