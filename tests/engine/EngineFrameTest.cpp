@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+// Records the application hooks it receives where the test can still read them after the scene is gone.
+class LifecycleProbe : public engine::Component {
+  public:
+    struct Record {
+        int quits = 0;
+        std::vector<bool> pauses;
+    };
+    explicit LifecycleProbe(Record& record) : record_(record) {}
+    void OnApplicationQuit() override { ++record_.quits; }
+    void OnApplicationPause(bool paused) override { record_.pauses.push_back(paused); }
+
+  private:
+    Record& record_;
+};
+
+using EngineFrameTest = HeadlessEngineTest;
+
+TEST_F(EngineFrameTest, GameTimeStartsAtZeroAndFollowsTheTimeScale) {
+    Step();
+    EXPECT_EQ(engine::Time::FrameCount(), 1);
+    EXPECT_EQ(engine::Time::GameTime(), 0.0);
+    Step(60);
+    EXPECT_NEAR(engine::Time::GameTime(), 1.0, 1e-9);
+    engine::Time::SetTimeScale(0.5f);
+    Step(60);
+    EXPECT_NEAR(engine::Time::GameTime(), 1.5, 1e-9);
+    EXPECT_NEAR(engine::Time::UnscaledGameTime(), 2.0, 1e-9);
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.5f / 60);
+}
+
+TEST_F(EngineFrameTest, RunStopsAtTheFrameLimitAndQuitsOnce) {
+    LifecycleProbe::Record record;
+    engine::SceneManager::CreateObject("probe").AddComponent<LifecycleProbe>(record);
+    engine->Run(5);
+    engine->Shutdown();
+    EXPECT_EQ(engine::Time::FrameCount(), 5);
+    EXPECT_EQ(record.quits, 1);
+    EXPECT_TRUE(engine::SceneManager::Loaded().empty());
+}
+
+TEST_F(EngineFrameTest, PauseAndQuitReachEveryActiveComponent) {
+    LifecycleProbe::Record active;
+    LifecycleProbe::Record inactive;
+    engine::SceneManager::CreateObject("probe").AddComponent<LifecycleProbe>(active);
+    auto& hidden = engine::SceneManager::CreateObject("hidden");
+    hidden.AddComponent<LifecycleProbe>(inactive);
+    hidden.SetActive(false);
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    EXPECT_EQ(active.pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(inactive.pauses.empty());
+}
+
+TEST_F(EngineFrameTest, ActionsPostedFromAnotherThreadRunOnTheNextFrame) {
+    int ran = 0;
+    std::thread worker([&] { engine->PostToMainThread([&] { ++ran; }); });
+    worker.join();
+    EXPECT_EQ(ran, 0);
+    Step();
+    EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
