@@ -19,7 +19,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
         std::optional<std::string> attached;
-        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+        if (const auto equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string::npos) {
             attached = argument.substr(equals + 1);
             argument.resize(equals);
         }

@@ -32,7 +32,8 @@ int RunProgram(const std::vector<std::string>& arguments) {
         std::string error;
         backend = engine::sdl::CreateWindowBackend({}, error);
         if (!backend) {
-            std::fprintf(stderr, "pelloran: can't open the game window: %s (try --headless)\n", error.c_str());
+            std::fprintf(stderr, "pelloran: can't open the game window: %s (try --headless)\n",
+                         error.c_str());
             return 1;
         }
     }

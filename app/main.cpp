@@ -3,4 +3,6 @@
 
 #include "app/Program.h"
 
-int main(int argc, char** argv) { return RunProgram(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+    return RunProgram(std::vector<std::string>(argv + 1, argv + argc));
+}

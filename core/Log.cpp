@@ -7,6 +7,10 @@ void Log::Msg(std::string_view text) {
     if (engine::Application::IsDevelopmentBuild()) engine::log::Info(text);
 }
 
-void Log::Wrn(std::string_view text) { engine::log::Warning(text); }
+void Log::Wrn(std::string_view text) {
+    engine::log::Warning(text);
+}
 
-void Log::Err(std::string_view text) { engine::log::Error(text); }
+void Log::Err(std::string_view text) {
+    engine::log::Error(text);
+}

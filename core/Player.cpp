@@ -4,4 +4,6 @@
 
 Player::Player() = default;
 
-void Player::Initialize() { saveVersion = engine::Application::Version(); }
+void Player::Initialize() {
+    saveVersion = engine::Application::Version();
+}

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-// The whole state of one player. Each feature adds the record or manager it owns; the save file writes it whole.
+// The whole state of one player. Each feature adds the record or manager it owns; the save file writes it
+// whole.
 class Player {
 public:
     Player();

@@ -16,4 +16,6 @@ void SaveManager::Load() {
     App::Player = player_.get();
 }
 
-void SaveManager::Save() { engine::KeyValueStore::Save(); }
+void SaveManager::Save() {
+    engine::KeyValueStore::Save();
+}

@@ -27,10 +27,18 @@ bool Application::IsDevelopmentBuild() {
 #endif
 }
 
-int Application::TargetFrameRate() { return state.targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
-bool Application::ScreenNeverSleeps() { return state.screenNeverSleeps; }
-void Application::SetScreenNeverSleeps(bool neverSleep) { state.screenNeverSleeps = neverSleep; }
+int Application::TargetFrameRate() {
+    return state.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    state.targetFrameRate = framesPerSecond;
+}
+bool Application::ScreenNeverSleeps() {
+    return state.screenNeverSleeps;
+}
+void Application::SetScreenNeverSleeps(bool neverSleep) {
+    state.screenNeverSleeps = neverSleep;
+}
 
 void Application::SetClipboardText(const std::string& text) {
     if (Engine* engine = Engine::Current()) engine->GetBackend().SetClipboardText(text);
@@ -45,6 +53,8 @@ void Application::Quit() {
     if (Engine* engine = Engine::Current()) engine->RequestQuit();
 }
 
-void Application::Reset() { state = ApplicationState{}; }
+void Application::Reset() {
+    state = ApplicationState{};
+}
 
 }  // namespace engine

@@ -28,8 +28,12 @@ const SystemClock systemClock;
 const WallClock* installed = nullptr;
 }  // namespace
 
-const WallClock& Current() { return installed ? *installed : systemClock; }
-void Install(const WallClock* clock) { installed = clock; }
+const WallClock& Current() {
+    return installed ? *installed : systemClock;
+}
+void Install(const WallClock* clock) {
+    installed = clock;
+}
 }  // namespace clock
 
 }  // namespace engine

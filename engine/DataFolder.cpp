@@ -16,7 +16,8 @@ namespace {
 
 std::filesystem::path ChooseDataFolder() {
     if (const char* custom = std::getenv("PELLORAN_DATA_DIR"); custom && *custom) return custom;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "pelloran";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "pelloran";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / "pelloran";
     }

@@ -22,9 +22,14 @@ void CollectDrawables(const SceneObject& object, std::vector<const Component*>& 
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
         switch (component->Layer()) {
-            case DrawLayer::World: world.push_back(component.get()); break;
-            case DrawLayer::Interface: interface.push_back(component.get()); break;
-            case DrawLayer::None: break;
+            case DrawLayer::World:
+                world.push_back(component.get());
+                break;
+            case DrawLayer::Interface:
+                interface.push_back(component.get());
+                break;
+            case DrawLayer::None:
+                break;
         }
     }
     for (const auto& child : object.Children()) CollectDrawables(*child, world, interface);
@@ -51,15 +56,20 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine* Engine::Current() { return current; }
-uint64_t Engine::Generation() { return generation; }
+Engine* Engine::Current() {
+    return current;
+}
+uint64_t Engine::Generation() {
+    return generation;
+}
 
 void Engine::RefreshUpdateList() {
     if (updateListVersion_ == SceneManager::StructureVersion()) return;
     updateList_.clear();
     std::vector<const SceneObject*> pending;
     for (Scene* scene : SceneManager::Loaded()) {
-        for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it) pending.push_back(it->get());
+        for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it)
+            pending.push_back(it->get());
         while (!pending.empty()) {
             const SceneObject* object = pending.back();
             pending.pop_back();

@@ -50,7 +50,9 @@ void Set(std::string_view key, nlohmann::json value) {
 
 }  // namespace
 
-bool KeyValueStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool KeyValueStore::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) {
     const auto* value = Find(key);
@@ -67,9 +69,15 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
     return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Set(key, static_cast<double>(value));
+}
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto& values = Values();
@@ -95,6 +103,8 @@ bool KeyValueStore::Save() {
     return true;
 }
 
-void KeyValueStore::Unload() { store = Store{}; }
+void KeyValueStore::Unload() {
+    store = Store{};
+}
 
 }  // namespace engine

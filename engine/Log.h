@@ -10,9 +10,15 @@ enum class Level { Info, Warning, Error };
 // Writes one line to the platform log (standard error, or the sink a test installed).
 void Write(Level level, std::string_view text);
 
-inline void Info(std::string_view text) { Write(Level::Info, text); }
-inline void Warning(std::string_view text) { Write(Level::Warning, text); }
-inline void Error(std::string_view text) { Write(Level::Error, text); }
+inline void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(Level::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 // Replaces where lines go; an empty sink restores standard error. Tests use it to read what was logged.
 using Sink = std::function<void(Level, std::string_view)>;

@@ -50,11 +50,15 @@ struct Rect {
     float width = 0;
     float height = 0;
 
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     friend constexpr bool operator==(Rect a, Rect b) = default;
 };
 
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace engine

@@ -33,7 +33,9 @@ void SceneManager::Register(std::string name, Builder builder) {
     Registry().builders[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return Registry().builders.contains(name); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Registry().builders.contains(name);
+}
 
 Scene* SceneManager::Load(std::string_view name, LoadMode mode) {
     auto& registry = Registry();
@@ -79,9 +81,13 @@ Scene* SceneManager::Find(std::string_view name) {
     return nullptr;
 }
 
-Scene* SceneManager::Active() { return Registry().active; }
+Scene* SceneManager::Active() {
+    return Registry().active;
+}
 
-void SceneManager::SetActive(Scene& scene) { Registry().active = &scene; }
+void SceneManager::SetActive(Scene& scene) {
+    Registry().active = &scene;
+}
 
 std::vector<Scene*> SceneManager::Loaded() {
     std::vector<Scene*> scenes;
@@ -105,10 +111,16 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     root->MoveToScene(*persistent);
 }
 
-uint64_t SceneManager::StructureVersion() { return Registry().structureVersion; }
-void SceneManager::MarkStructureChanged() { ++Registry().structureVersion; }
+uint64_t SceneManager::StructureVersion() {
+    return Registry().structureVersion;
+}
+void SceneManager::MarkStructureChanged() {
+    ++Registry().structureVersion;
+}
 
-void SceneManager::QueueDestroy(SceneObject& object) { Registry().destroyQueue.emplace_back(&object); }
+void SceneManager::QueueDestroy(SceneObject& object) {
+    Registry().destroyQueue.emplace_back(&object);
+}
 
 void SceneManager::ProcessEndOfFrame() {
     auto& registry = Registry();

@@ -36,7 +36,8 @@ private:
 
 enum class LoadMode { Additive, Single };
 
-// Builds, finds and unloads scenes. A scene is made by a registered builder, the counterpart of a scene asset.
+// Builds, finds and unloads scenes. A scene is made by a registered builder, the counterpart of a scene
+// asset.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
@@ -44,8 +45,8 @@ public:
 
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
-    // Builds the scene now; Awake and OnEnable run once all of its objects exist. Nullptr for an unknown name.
-    // Single mode unloads every other scene but the persistent one.
+    // Builds the scene now; Awake and OnEnable run once all of its objects exist. Nullptr for an unknown
+    // name. Single mode unloads every other scene but the persistent one.
     static Scene* Load(std::string_view name, LoadMode mode = LoadMode::Additive);
     // An empty scene made at run time.
     static Scene& Create(std::string name);
@@ -67,7 +68,8 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-    // Counts structural changes (objects or components added, removed, activated), so caches know when to refresh.
+    // Counts structural changes (objects or components added, removed, activated), so caches know when to
+    // refresh.
     static uint64_t StructureVersion();
     static void MarkStructureChanged();
 

@@ -57,7 +57,8 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_) return;
     const bool wasActive = ActiveInHierarchy();
     auto& siblings = SiblingList();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = parent;
@@ -105,7 +106,9 @@ void SceneObject::SetSiblingIndex(int index) {
     SceneManager::MarkStructureChanged();
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
+}
 
 Component& SceneObject::AddComponentInternal(std::unique_ptr<Component> component) {
     component->Attach(*this);
@@ -135,7 +138,8 @@ void SceneObject::DestroyNow() {
         for (const auto& component : (*it)->components_) component->RunDestroy();
     }
     auto& siblings = SiblingList();
-    auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto self =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     SceneManager::MarkStructureChanged();
     if (self != siblings.end()) siblings.erase(self);  // deletes this object
 }

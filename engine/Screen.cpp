@@ -5,7 +5,11 @@ namespace {
 Vec2 size = Screen::kVirtualSize;
 }
 
-Vec2 Screen::Size() { return size; }
-void Screen::SetSize(Vec2 newSize) { size = newSize; }
+Vec2 Screen::Size() {
+    return size;
+}
+void Screen::SetSize(Vec2 newSize) {
+    size = newSize;
+}
 
 }  // namespace engine

@@ -21,14 +21,30 @@ TimeState state;
 
 }  // namespace
 
-float Time::DeltaTime() { return state.delta; }
-float Time::UnscaledDeltaTime() { return state.unscaledDelta; }
-double Time::GameTime() { return state.gameTime; }
-double Time::UnscaledGameTime() { return state.unscaledGameTime; }
-float Time::TimeScale() { return state.timeScale; }
-void Time::SetTimeScale(float scale) { state.timeScale = std::max(0.f, scale); }
-double Time::RealtimeSinceStartup() { return clock::Current().MonotonicSeconds() - state.startMonotonic; }
-int64_t Time::FrameCount() { return state.frameCount; }
+float Time::DeltaTime() {
+    return state.delta;
+}
+float Time::UnscaledDeltaTime() {
+    return state.unscaledDelta;
+}
+double Time::GameTime() {
+    return state.gameTime;
+}
+double Time::UnscaledGameTime() {
+    return state.unscaledGameTime;
+}
+float Time::TimeScale() {
+    return state.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    state.timeScale = std::max(0.f, scale);
+}
+double Time::RealtimeSinceStartup() {
+    return clock::Current().MonotonicSeconds() - state.startMonotonic;
+}
+int64_t Time::FrameCount() {
+    return state.frameCount;
+}
 
 void Time::Reset() {
     state = TimeState{};

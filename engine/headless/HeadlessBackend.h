@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// No display, no audio device: every frame covers the same fixed time and frames run as fast as the CPU allows.
+// No display, no audio device: every frame covers the same fixed time and frames run as fast as the CPU
+// allows.
 class HeadlessBackend final : public Backend {
 public:
     explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}

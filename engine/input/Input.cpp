@@ -18,12 +18,22 @@ InputState state;
 
 }  // namespace
 
-void Input::Queue(FingerEvent event) { state.queued.push_back(event); }
-void Input::Wheel(float steps) { state.queuedWheel += steps; }
-const std::vector<Finger>& Input::Fingers() { return state.fingers; }
-float Input::WheelDelta() { return state.wheel; }
+void Input::Queue(FingerEvent event) {
+    state.queued.push_back(event);
+}
+void Input::Wheel(float steps) {
+    state.queuedWheel += steps;
+}
+const std::vector<Finger>& Input::Fingers() {
+    return state.fingers;
+}
+float Input::WheelDelta() {
+    return state.wheel;
+}
 
-void Input::Reset() { state = InputState{}; }
+void Input::Reset() {
+    state = InputState{};
+}
 
 void Input::ProcessFrame() {
     state.wheel = state.queuedWheel;

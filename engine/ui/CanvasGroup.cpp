@@ -7,7 +7,8 @@ namespace engine {
 float CanvasGroup::EffectiveAlpha(const SceneObject& object) {
     float alpha = 1;
     for (const SceneObject* node = &object; node; node = node->Parent()) {
-        if (const auto* group = node->GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+        if (const auto* group = node->GetComponent<CanvasGroup>(); group && group->Enabled())
+            alpha *= group->alpha;
     }
     return alpha;
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Records the application hooks it receives where the test can still read them after the scene is gone.
 class LifecycleProbe : public engine::Component {
-  public:
+public:
     struct Record {
         int quits = 0;
         std::vector<bool> pauses;
@@ -19,7 +19,7 @@ class LifecycleProbe : public engine::Component {
     void OnApplicationQuit() override { ++record_.quits; }
     void OnApplicationPause(bool paused) override { record_.pauses.push_back(paused); }
 
-  private:
+private:
     Record& record_;
 };
 

@@ -11,7 +11,8 @@ namespace {
 // Writes each hook it sees into a shared journal.
 class Journal : public engine::Component {
 public:
-    Journal(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    Journal(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
 
 protected:
     void Awake() override { Note("awake"); }

@@ -11,7 +11,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::log::SetSink({}); }
+LogCapture::~LogCapture() {
+    engine::log::SetSink({});
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const Line& line : lines_) {
@@ -45,4 +47,6 @@ void HeadlessEngineTest::Step(int frames) {
     }
 }
 
-void HeadlessEngineTest::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60.0))); }
+void HeadlessEngineTest::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds * 60.0)));
+}
