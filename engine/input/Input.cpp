@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "engine/input/Gestures.h"
 
 namespace engine {
 namespace {
@@ -33,11 +34,13 @@ float Input::WheelDelta() {
 
 void Input::Reset() {
     state = InputState{};
+    Gestures::Reset();
 }
 
 void Input::ProcessFrame() {
     state.wheel = state.queuedWheel;
     state.queuedWheel = 0;
+    if (state.wheel != 0) Gestures::WheelMoved(state.wheel);
     std::vector<FingerEvent> events;
     events.swap(state.queued);
     for (const FingerEvent& event : events) {
@@ -46,18 +49,30 @@ void Input::ProcessFrame() {
         switch (event.kind) {
             case FingerEventKind::Down:
                 if (finger == state.fingers.end()) {
-                    state.fingers.push_back({event.id, event.screenPosition, event.screenPosition,
-                                             Time::RealtimeSinceStartup(), true});
+                    Finger& added = state.fingers.emplace_back();
+                    added.id = event.id;
+                    added.screenPosition = added.startScreenPosition = added.previousScreenPosition =
+                        event.screenPosition;
+                    added.startTime = Time::RealtimeSinceStartup();
+                    added.isDown = true;
+                    Gestures::FingerWentDown(added);
                 }
                 break;
             case FingerEventKind::Move:
                 if (finger != state.fingers.end()) finger->screenPosition = event.screenPosition;
                 break;
             case FingerEventKind::Up:
-                if (finger != state.fingers.end()) state.fingers.erase(finger);
+                if (finger != state.fingers.end()) {
+                    Finger lifted = *finger;
+                    state.fingers.erase(finger);
+                    lifted.screenPosition = event.screenPosition;
+                    lifted.isDown = false;
+                    Gestures::FingerWentUp(lifted);
+                }
                 break;
         }
     }
+    Gestures::EndFrame(state.fingers);
 }
 
 }  // namespace engine

@@ -14,6 +14,12 @@ struct Finger {
     // Real time at which the finger went down.
     double startTime = 0;
     bool isDown = false;
+    // Where the finger was at the end of the previous frame (where it went down during its first frame).
+    Vec2 previousScreenPosition;
+    // It went down on the interface, whose controls took it.
+    bool startedOverInterface = false;
+    // It has moved beyond the swipe distance since it went down.
+    bool swiping = false;
 };
 
 enum class FingerEventKind { Down, Move, Up };
@@ -25,7 +31,8 @@ struct FingerEvent {
 };
 
 // Fingers from the window (mouse and touch) or from a scripted test, all through the same queue.
-// Events queued during a frame are applied at the start of the next one, in order.
+// Events queued during a frame are applied at the start of the next one, in order, and turned into gestures
+// (engine/input/Gestures.h) and interface presses.
 class Input {
 public:
     static void Queue(FingerEvent event);

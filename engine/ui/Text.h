@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// Plain text of one style inside its rectangle: size, colour, horizontal and vertical alignment, and
+// optional word wrapping at the rectangle's width ("\n" always starts a new line). Labels let fingers pass
+// through unless they are made raycast targets.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    // Height of a line's letters in canvas units.
+    float fontSize = 36;
+    TextAlign alignment = TextAlign::Left;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    bool wrap = false;
+
+    void Draw(Renderer& renderer) const override;
+
+    // Lines of the text: breaks at "\n" and, when maxWidth is given, between words so that no line is wider
+    // than maxWidth (a single word wider than that keeps a line of its own).
+    static std::vector<std::string> BreakLines(std::string_view text,
+                                               const std::function<float(std::string_view)>& widthOf,
+                                               float maxWidth = 0);
+};
+
+}  // namespace engine
