@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+// Fixed identifiers of every window of the game. The numbers are stored in authored scenes and
+// configuration, so a value never changes once it ships.
+enum class WindowID : int32_t {
+    Upgrades = 0,
+    BonusessList = 1,
+    ShopPanel = 2,
+    Expeditions = 3,
+    REPLACE_00002 = 4,
+    Quests = 5,
+    SoftCurrencyTopWidget = 6,
+    MiniGameMonsterFightPopup = 7,
+    HardCurrencyTopWidget = 8,
+    AdBonusReward = 9,
+    RewardPopup = 10,
+    AchievementsPopup = 11,
+    Prestige = 12,
+    MiniGameButtonMonsterFight = 13,
+    PrestigeTracker = 14,
+    MenuUpgrades = 15,
+    MenuQuests = 16,
+    MenuShop = 17,
+    Reserved = 18,  // kept free: no window uses it
+    BuildingClaim = 19,
+    BuildingUpgrade = 20,
+    BuildingBuy = 21,
+    DoubleProfits = 22,
+    SkillPopup = 23,
+    SkillsPanel = 24,
+    MenuSkills = 25,
+    Leaderboards = 26,
+    OfflineIncomePopup = 27,
+    NoCurrency = 28,
+    MenuAchievements = 29,
+    Settings = 30,
+    ComingSoon = 31,
+    OfflineIncomeStorage = 32,
+    NPCRewardPopup = 33,
+    MenuCommunity = 34,
+    CommunityPopup = 35,
+    MiniGameCocoSlicePopup = 36,
+    MiniGameButtonCocoSlice = 37,
+    MiniGameFishingPopup = 38,
+    MiniGameButtonFishing = 39,
+    FishCollection = 40,
+    ShipListPopup = 41,
+    MenuExpeditions = 42,
+    ResearchPanel = 43,
+    MenuResearchPanel = 44,
+};

@@ -1,0 +1,138 @@
+#include "presentation/windows/WindowManager.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+void WindowManager::Awake() {
+    if (popupBG) {
+        if (auto* button = popupBG->GetComponent<engine::Button>()) {
+            popupBGClick_ = button->onClick.Subscribe([this] { OnPopupBGClicked(); });
+        }
+    }
+    if (!parent) return;
+    std::vector<UIWindow*> found;
+    parent->GetComponentsInChildren(found, true);
+    for (UIWindow* window : found) {
+        windows_.emplace_back(window);
+        if (window->GameObject().ActiveInHierarchy()) openedWindows_.emplace_back(window);
+    }
+}
+
+bool WindowManager::Open(WindowID id) {
+    if (blockInteraction_) return false;
+    UIWindow* window = Get(id);
+    if (!window || IsOpened(id)) return false;
+
+    if (window->type == WindowType::Popup && popupBG) {
+        popupBG->SetActive(true);
+        popupBG->SetAsLastSibling();
+        window->GameObject().SetAsLastSibling();
+    }
+
+    const std::vector<WindowID> opened = GetOpenedWindows();
+    for (WindowID openId : std::views::reverse(opened)) {
+        if (std::ranges::find(window->requiresClosed, openId) != window->requiresClosed.end())
+            Close(openId, true);
+    }
+
+    window->GameObject().SetActive(true);
+    window->SetInteractable(false);
+    window->SetInteractable(true);
+
+    openedWindows_.emplace_back(window);
+    return true;
+}
+
+void WindowManager::Close(WindowID id, [[maybe_unused]] bool mustClose) {
+    if (blockInteraction_) return;
+    UIWindow* window = Get(id);
+    if (!window) return;
+
+    window->SetInteractable(false);
+    window->GameObject().SetActive(false);
+
+    std::erase_if(openedWindows_, [window](const auto& open) { return open.Get() == window; });
+    UpdatePopupBackground();
+}
+
+void WindowManager::Toggle(WindowID id) {
+    if (IsOpened(id)) {
+        Close(id, false);
+    } else {
+        Open(id);
+    }
+}
+
+void WindowManager::OpenOrClose(WindowID id, bool condition) {
+    if (IsOpened(id)) {
+        Close(id, false);
+    } else if (condition) {
+        Open(id);
+    }
+}
+
+void WindowManager::OpenWindows(const std::vector<WindowID>& ids) {
+    for (WindowID id : ids) Open(id);
+}
+
+void WindowManager::CloseWindows(const std::vector<WindowID>& ids) {
+    for (WindowID id : ids) Close(id, true);
+}
+
+std::vector<WindowID> WindowManager::GetOpenedWindows() const {
+    std::vector<WindowID> ids;
+    for (const auto& window : openedWindows_) {
+        if (window) ids.push_back(window->id);
+    }
+    return ids;
+}
+
+bool WindowManager::IsOpened(WindowID id) const {
+    return std::ranges::any_of(openedWindows_,
+                               [id](const auto& window) { return window && window->id == id; });
+}
+
+bool WindowManager::IsAnyTypeOpened(WindowType type) const {
+    return std::ranges::any_of(openedWindows_,
+                               [type](const auto& window) { return window && window->type == type; });
+}
+
+bool WindowManager::IsAnyOpened(const std::vector<WindowID>& ids) const {
+    return std::ranges::any_of(ids, [this](WindowID id) { return IsOpened(id); });
+}
+
+UIWindow* WindowManager::Get(WindowID id) const {
+    auto found =
+        std::ranges::find_if(windows_, [id](const auto& window) { return window && window->id == id; });
+    return found == windows_.end() ? nullptr : found->Get();
+}
+
+void WindowManager::CloseOpenedPopup() {
+    for (const auto& window : std::views::reverse(openedWindows_)) {
+        if (window && window->type == WindowType::Popup && !window->closeOnPopupBGTapped) {
+            window->OnClickClose();
+            return;
+        }
+    }
+}
+
+void WindowManager::UpdatePopupBackground() {
+    if (!popupBG || !popupBG->ActiveSelf()) return;
+    auto oldestPopup = std::ranges::find_if(
+        openedWindows_, [](const auto& window) { return window && window->type == WindowType::Popup; });
+    if (oldestPopup == openedWindows_.end()) {
+        popupBG->SetActive(false);
+    } else {
+        (*oldestPopup)->GameObject().SetAsLastSibling();
+    }
+}
+
+void WindowManager::EnableUI(bool enable) {
+    blockInteraction_ = !enable;
+    if (canvasGroup) canvasGroup->Owner().SetActive(enable);
+}
