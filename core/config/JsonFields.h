@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "core/config/Fields.h"
+
+// The JSON form of described fields, shared by content loading, the remote overwrite and the save file.
+namespace field {
+
+struct ReadOptions {
+    // Authored content must not name fields that don't exist (a designer's typo); saves and remote values
+    // may carry members this build doesn't know.
+    bool rejectUnknownMembers = false;
+    // Maps normally keep entries the JSON doesn't name; restoring a snapshot replaces them whole.
+    bool replaceMaps = false;
+};
+
+// Reads the JSON value into the slot. Members the JSON leaves out keep their values; lists and the map
+// entries it names are replaced. Returns the first problem, naming the field path (empty on success).
+// A failed read may leave the target partly changed.
+std::string ReadJson(const nlohmann::ordered_json& json, const Slot& target, const ReadOptions& options = {},
+                     const std::string& path = {});
+
+nlohmann::ordered_json WriteJson(const Slot& source);
+
+// Parses JSON text; a text that isn't JSON is reported with its line and column (empty on success).
+std::string ParseJsonText(std::string_view text, nlohmann::ordered_json& out);
+
+// Parses text and reads it into the slot.
+std::string ReadJsonText(std::string_view text, const Slot& target, const ReadOptions& options = {});
+std::string WriteJsonText(const Slot& source);
+
+}  // namespace field

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/config/Fields.h"
+#include "engine/Object.h"
+
+// The base of every configuration object: authored content that ships with the game, found by its id,
+// read-only while the game runs except for the remote overwrite at start.
+class ScriptableConfig : public engine::Object {
+public:
+    ScriptableConfig();
+
+    // Unique and stable: authored objects keep the id stored with them.
+    uint64_t id = 0;
+    // What logs and analytics call this object.
+    std::string name;
+
+    // Derived classes list their own fields after calling the base version.
+    virtual void DescribeFields(FieldVisitor& fields);
+
+    // Applies a JSON object to the fields it names; the others keep their values. When the text is not a
+    // valid value of this class, nothing changes and the reason is logged. Returns whether it was applied.
+    bool Overwrite(std::string_view json);
+    // This object's fields as JSON text.
+    std::string JsonText() const;
+    // Puts the JSON text on the clipboard, a starting point for a remote value.
+    void ToJson() const;
+    void CopyConfigID() const;
+    void GenerateID();
+};
