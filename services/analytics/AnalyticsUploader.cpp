@@ -1,0 +1,117 @@
+#include "services/analytics/AnalyticsUploader.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "core/Log.h"
+#include "engine/net/Http.h"
+#include "services/analytics/AnalyticsJournal.h"
+
+namespace {
+
+bool IsHttpAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+}  // namespace
+
+AnalyticsUploadSettings AnalyticsUploadSettings::FromEnvironment() {
+    AnalyticsUploadSettings settings;
+    const char* collector = std::getenv("PELLORAN_ANALYTICS_COLLECTOR");
+    if (!collector || !*collector) return settings;
+    if (!IsHttpAddress(collector)) {
+        Log::Wrn(
+            "[Analytics] PELLORAN_ANALYTICS_COLLECTOR must be an http:// or https:// address; events stay "
+            "in the file");
+        return settings;
+    }
+    settings.collector = collector;
+    return settings;
+}
+
+struct AnalyticsUploader::Worker {
+    std::shared_ptr<AnalyticsJournal> journal;
+    AnalyticsUploadSettings settings;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+    // Lines may be waiting: true at start for what an earlier run left behind.
+    bool linesWaiting = true;
+    std::thread thread;
+
+    void Run() {
+        double retryDelay = 0;
+        bool failing = false;
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            changed.wait(lock, [this] { return stopping || linesWaiting; });
+            if (stopping) break;
+            linesWaiting = false;
+            lock.unlock();
+            const bool delivered = DeliverWaitingLines();
+            lock.lock();
+            if (delivered) {
+                if (std::exchange(failing, false)) Log::Msg("[Analytics] The collector takes events again");
+                retryDelay = 0;
+                continue;
+            }
+            if (!std::exchange(failing, true)) {
+                Log::Wrn("[Analytics] The collector doesn't take events; they wait in the file");
+            }
+            retryDelay = retryDelay == 0 ? settings.firstRetryDelaySeconds
+                                         : std::min(retryDelay * 2, settings.longestRetryDelaySeconds);
+            // A pause between attempts, not game time: the wait is on the machine's steady clock.
+            changed.wait_for(lock, std::chrono::duration<double>(retryDelay), [this] { return stopping; });
+            linesWaiting = true;
+        }
+    }
+
+    // Sends batches until nothing waits; false when the collector refused one or could not be reached.
+    bool DeliverWaitingLines() {
+        while (!IsStopping()) {
+            const AnalyticsJournal::Batch batch = journal->Pending(settings.linesPerBatch);
+            if (batch.lineCount == 0) return true;
+            const engine::net::HttpResponse response = engine::net::HttpPost(
+                settings.collector, batch.lines, "application/x-ndjson", settings.requestTimeoutSeconds);
+            if (!response.Ok()) return false;
+            journal->MarkSent(batch.end);
+        }
+        return true;
+    }
+
+    bool IsStopping() {
+        std::lock_guard lock(mutex);
+        return stopping;
+    }
+};
+
+AnalyticsUploader::AnalyticsUploader(std::shared_ptr<AnalyticsJournal> journal,
+                                     AnalyticsUploadSettings settings)
+    : worker_(std::make_unique<Worker>()) {
+    worker_->journal = std::move(journal);
+    worker_->settings = std::move(settings);
+    worker_->thread = std::thread([worker = worker_.get()] { worker->Run(); });
+}
+
+AnalyticsUploader::~AnalyticsUploader() {
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->stopping = true;
+    }
+    worker_->changed.notify_one();
+    worker_->thread.join();
+}
+
+void AnalyticsUploader::Wake() {
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->linesWaiting = true;
+    }
+    worker_->changed.notify_one();
+}
