@@ -28,6 +28,20 @@ Frame ScreenFrame(float pixelsPerUnit) {
     return {{-units.x / 2, -units.y / 2, units.x, units.y}, screen / 2, {pixelsPerUnit, pixelsPerUnit}};
 }
 
+// The layout settings of an object; one without a RectTransform covers its parent.
+struct Anchoring {
+    Vec2 anchorMin{0, 0};
+    Vec2 anchorMax{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{0, 0};
+};
+
+Anchoring AnchoringOf(const SceneObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return {};
+    return {rect->anchorMin, rect->anchorMax, rect->pivot, rect->sizeDelta};
+}
+
 Frame FrameOf(const SceneObject& object) {
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         const float scale = canvas->ScaleFactor();
@@ -35,14 +49,7 @@ Frame FrameOf(const SceneObject& object) {
     }
     const Frame parent = object.Parent() ? FrameOf(*object.Parent()) : ScreenFrame(1);
 
-    const auto* rect = object.GetComponent<RectTransform>();
-    Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0};
-    if (rect) {
-        anchorMin = rect->anchorMin;
-        anchorMax = rect->anchorMax;
-        pivot = rect->pivot;
-        sizeDelta = rect->sizeDelta;
-    }
+    const auto [anchorMin, anchorMax, pivot, sizeDelta] = AnchoringOf(object);
     const Vec2 parentMin{parent.local.x, parent.local.y};
     const Vec2 parentSize{parent.local.width, parent.local.height};
     const Vec2 anchorLow = parentMin + Multiply(anchorMin, parentSize);
