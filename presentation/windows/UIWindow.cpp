@@ -1,6 +1,7 @@
 #include "presentation/windows/UIWindow.h"
 
 #include "core/App.h"
+#include "core/Events.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "presentation/audio/AudioManager.h"
@@ -26,10 +27,12 @@ void UIWindow::OnClickOpen() {
 }
 
 void UIWindow::OnEnable() {
+    mapTapped_ = Events::OnMapTapped.Add([this](const engine::RaycastHit&) { OnMapTapped(); });
     PlayWindowSound("windowOpen");
 }
 
 void UIWindow::OnDisable() {
+    mapTapped_.Reset();
     PlayWindowSound("windowClosed");
 }
 

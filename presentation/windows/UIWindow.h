@@ -4,6 +4,7 @@
 
 #include "core/MonoBase.h"
 #include "engine/Object.h"
+#include "engine/input/Signal.h"
 #include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowType.h"
 
@@ -39,4 +40,6 @@ protected:
 private:
     void OnMapTapped();
     void PlayWindowSound(const char* entryName) const;
+
+    engine::Subscription mapTapped_;
 };

@@ -3,10 +3,24 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/Events.h"
 #include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "presentation/windows/WindowTween.h"
+
+namespace {
+
+constexpr float kInterfaceFadeSeconds = 0.3f;
+
+bool IsAnimating(const UIWindow& window) {
+    const WindowTween* tween = window.Tween.Get();
+    return tween && tween->IsPlaying();
+}
+
+}  // namespace
 
 void WindowManager::Awake() {
     if (popupBG) {
@@ -19,14 +33,14 @@ void WindowManager::Awake() {
     parent->GetComponentsInChildren(found, true);
     for (UIWindow* window : found) {
         windows_.emplace_back(window);
-        if (window->GameObject().ActiveInHierarchy()) openedWindows_.emplace_back(window);
+        if (window->GameObject().ActiveSelf()) openedWindows_.emplace_back(window);
     }
 }
 
 bool WindowManager::Open(WindowID id) {
     if (blockInteraction_) return false;
     UIWindow* window = Get(id);
-    if (!window || IsOpened(id)) return false;
+    if (!window || IsOpened(id) || IsAnimating(*window)) return false;
 
     if (window->type == WindowType::Popup && popupBG) {
         popupBG->SetActive(true);
@@ -35,28 +49,44 @@ bool WindowManager::Open(WindowID id) {
     }
 
     const std::vector<WindowID> opened = GetOpenedWindows();
+    const std::vector<WindowID>& required = window->requiresClosed;
     for (WindowID openId : std::views::reverse(opened)) {
-        if (std::ranges::find(window->requiresClosed, openId) != window->requiresClosed.end())
-            Close(openId, true);
+        if (std::ranges::find(required, openId) != required.end()) Close(openId, true);
     }
 
     window->GameObject().SetActive(true);
     window->SetInteractable(false);
-    window->SetInteractable(true);
+    if (WindowTween* tween = window->Tween.Get()) {
+        tween->PlayIn([target = engine::Ref<UIWindow>(window)] {
+            if (target) target->SetInteractable(true);
+        });
+    } else {
+        window->SetInteractable(true);
+    }
 
     openedWindows_.emplace_back(window);
+    Events::OnWindowOpen.Raise(id);
     return true;
 }
 
-void WindowManager::Close(WindowID id, [[maybe_unused]] bool mustClose) {
+void WindowManager::Close(WindowID id, bool mustClose) {
     if (blockInteraction_) return;
     UIWindow* window = Get(id);
     if (!window) return;
 
     window->SetInteractable(false);
-    window->GameObject().SetActive(false);
+    if (IsAnimating(*window) && !mustClose) return;
+
+    if (WindowTween* tween = window->Tween.Get()) {
+        tween->PlayOut([target = engine::Ref<UIWindow>(window)] {
+            if (target) target->GameObject().SetActive(false);
+        });
+    } else {
+        window->GameObject().SetActive(false);
+    }
 
     std::erase_if(openedWindows_, [window](const auto& open) { return open.Get() == window; });
+    Events::OnWindowClosed.Raise(id);
     UpdatePopupBackground();
 }
 
@@ -132,7 +162,37 @@ void WindowManager::UpdatePopupBackground() {
     }
 }
 
+void WindowManager::HideUI() {
+    blockInteraction_ = true;
+    if (!canvasGroup) return;
+    engine::tween::KillTweensOf(*canvasGroup);
+    engine::tween::Fade(*canvasGroup, 0, kInterfaceFadeSeconds);
+}
+
+void WindowManager::ShowUI() {
+    blockInteraction_ = false;
+    if (mainCanvas) {
+        mainCanvas->SetEnabled(false);
+        mainCanvas->SetEnabled(true);
+    }
+    if (!canvasGroup) return;
+    engine::tween::KillTweensOf(*canvasGroup);
+    engine::tween::Fade(*canvasGroup, 1, kInterfaceFadeSeconds);
+}
+
 void WindowManager::EnableUI(bool enable) {
     blockInteraction_ = !enable;
     if (canvasGroup) canvasGroup->Owner().SetActive(enable);
+}
+
+engine::Routine WindowManager::Prewarm() {
+    const std::vector<engine::Ref<UIWindow>> windows = windows_;
+    for (const auto& window : windows) {
+        if (!window) continue;
+        const WindowID id = window->id;
+        const bool wasActive = window->GameObject().ActiveSelf();
+        Open(id);
+        co_await engine::NextFrame{};
+        if (!wasActive) Close(id, true);
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/MonoBase.h"
 #include "engine/Object.h"
 #include "engine/input/Signal.h"
+#include "engine/routine/Routine.h"
 #include "presentation/windows/UIWindow.h"
 #include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowType.h"
@@ -54,12 +55,19 @@ public:
     // While set, Open and Close do nothing.
     bool BlockInteraction() const { return blockInteraction_; }
 
+    // Fades the whole interface out and blocks window changes until ShowUI fades it back in.
+    void HideUI();
+    void ShowUI();
     // Switches the whole interface on or off; while it is off, windows neither open nor close.
     void EnableUI(bool enable);
 
     // The popup background's tap: closes the newest open popup whose closeOnPopupBGTapped is cleared.
     void CloseOpenedPopup();
     void OnPopupBGClicked() { CloseOpenedPopup(); }
+
+    // Opens every window once, a frame each, and closes again those that were closed, so that each is built
+    // and laid out before the player sees the game. Run once while the loading screen still covers it.
+    engine::Routine Prewarm();
 
 protected:
     void Awake() override;

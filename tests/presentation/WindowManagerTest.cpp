@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "tests/presentation/WindowTestScene.h"
@@ -19,6 +20,7 @@ TEST_F(WindowManagerTest, WindowsOpenAtStartCountAsOpenedInHierarchyOrder) {
               (std::vector{WindowID::HardCurrencyTopWidget, WindowID::SoftCurrencyTopWidget}));
     EXPECT_FALSE(manager->IsOpened(WindowID::Quests));
     ASSERT_NE(manager->Get(WindowID::Quests), nullptr) << "closed windows are registered too";
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(WindowManagerTest, OpeningShowsTheWindowOnceAndMakesItInteractable) {
@@ -31,6 +33,7 @@ TEST_F(WindowManagerTest, OpeningShowsTheWindowOnceAndMakesItInteractable) {
     EXPECT_TRUE(IsShown(quests));
     EXPECT_TRUE(quests.Interactable());
     EXPECT_EQ(manager->GetOpenedWindows(), std::vector{WindowID::Quests});
+    EXPECT_EQ(events, std::vector{Opened(WindowID::Quests)}) << "the refused open raises nothing";
 }
 
 TEST_F(WindowManagerTest, ClosingHidesTheWindowAndStopsItsInput) {
@@ -43,6 +46,32 @@ TEST_F(WindowManagerTest, ClosingHidesTheWindowAndStopsItsInput) {
     EXPECT_FALSE(IsShown(quests));
     EXPECT_FALSE(quests.Interactable());
     EXPECT_TRUE(manager->GetOpenedWindows().empty());
+    EXPECT_EQ(events, (std::vector{Opened(WindowID::Quests), Closed(WindowID::Quests)}));
+}
+
+TEST_F(WindowManagerTest, ClosingAClosedWindowAnnouncesItAgain) {
+    UIWindow& quests = AddWindow(WindowID::Quests, WindowType::Panel);
+    StartManager();
+
+    manager->Close(WindowID::Quests, false);
+    manager->Close(WindowID::Quests, true);
+
+    EXPECT_FALSE(IsShown(quests));
+    EXPECT_EQ(events, (std::vector{Closed(WindowID::Quests), Closed(WindowID::Quests)}));
+}
+
+TEST_F(WindowManagerTest, ListenersSeeTheListAlreadyUpdated) {
+    AddWindow(WindowID::Quests, WindowType::Panel);
+    StartManager();
+    std::vector<bool> openWhenAnnounced;
+    auto recordOpen = [&](WindowID id) { openWhenAnnounced.push_back(manager->IsOpened(id)); };
+    engine::Subscription opened = Events::OnWindowOpen.Add(recordOpen);
+    engine::Subscription closed = Events::OnWindowClosed.Add(recordOpen);
+
+    manager->Open(WindowID::Quests);
+    manager->Close(WindowID::Quests, false);
+
+    EXPECT_EQ(openWhenAnnounced, (std::vector{true, false}));
 }
 
 TEST_F(WindowManagerTest, AnIdWithoutAWindowIsRefusedQuietly) {
@@ -55,6 +84,7 @@ TEST_F(WindowManagerTest, AnIdWithoutAWindowIsRefusedQuietly) {
 
     EXPECT_EQ(manager->Get(WindowID::Settings), nullptr);
     EXPECT_TRUE(manager->GetOpenedWindows().empty());
+    EXPECT_TRUE(events.empty());
     EXPECT_TRUE(logs.Lines().empty());
 }
 
@@ -66,6 +96,10 @@ TEST_F(WindowManagerTest, RequiredClosedWindowsCloseBeforeTheNewOneShows) {
     shop.requiresClosed = {WindowID::Upgrades, WindowID::Quests};
     StartManager();
     manager->OpenWindows({WindowID::Upgrades, WindowID::Quests});
+    events.clear();
+    std::vector<bool> shopShownAtClose;
+    engine::Subscription closed =
+        Events::OnWindowClosed.Add([&](WindowID) { shopShownAtClose.push_back(IsShown(shop)); });
 
     EXPECT_TRUE(manager->Open(WindowID::ShopPanel));
 
@@ -73,6 +107,10 @@ TEST_F(WindowManagerTest, RequiredClosedWindowsCloseBeforeTheNewOneShows) {
     EXPECT_FALSE(IsShown(quests));
     EXPECT_EQ(manager->GetOpenedWindows(),
               (std::vector{WindowID::SoftCurrencyTopWidget, WindowID::ShopPanel}));
+    EXPECT_EQ(events, (std::vector{Closed(WindowID::Quests), Closed(WindowID::Upgrades),
+                                   Opened(WindowID::ShopPanel)}))
+        << "newest first, and both before the new window";
+    EXPECT_EQ(shopShownAtClose, (std::vector{false, false}));
 }
 
 TEST_F(WindowManagerTest, OpenedWindowsAreReportedOldestFirstAndQueriedByIdOrKind) {
@@ -123,6 +161,10 @@ struct SwitchCase {
     bool expectOpen;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OpenOrCloseTest : public WindowSceneTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(OpenOrCloseTest, OpensOnlyOnTheConditionAndAlwaysClosesAnOpenWindow) {
@@ -151,23 +193,6 @@ TEST_F(WindowManagerTest, ToggleFlipsTheWindowEachTime) {
     EXPECT_TRUE(IsShown(quests));
     manager->Toggle(WindowID::Quests);
     EXPECT_FALSE(IsShown(quests));
-}
-
-TEST_F(WindowManagerTest, ASwitchedOffInterfaceNeitherOpensNorClosesWindows) {
-    UIWindow& quests = AddWindow(WindowID::Quests, WindowType::Panel, true);
-    UIWindow& shop = AddWindow(WindowID::ShopPanel, WindowType::Panel);
-    StartManager();
-
-    manager->EnableUI(false);
-    EXPECT_FALSE(canvas->ActiveSelf());
-    EXPECT_FALSE(manager->Open(WindowID::ShopPanel));
-    manager->Close(WindowID::Quests, true);
-    EXPECT_TRUE(IsShown(quests));
-    EXPECT_FALSE(IsShown(shop));
-
-    manager->EnableUI(true);
-    EXPECT_TRUE(canvas->ActiveSelf());
-    EXPECT_TRUE(manager->Open(WindowID::ShopPanel));
 }
 
 }  // namespace

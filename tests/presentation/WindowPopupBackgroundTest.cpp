@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -57,6 +58,10 @@ struct BackgroundTapCase {
     bool expectOlderOpen;
     bool expectNewerOpen;
 };
+
+void PrintTo(const BackgroundTapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PopupBackgroundTapTest : public WindowSceneTest,
                                public ::testing::WithParamInterface<BackgroundTapCase> {};

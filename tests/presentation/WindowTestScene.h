@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/App.h"
+#include "core/Events.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +13,8 @@
 #include "tests/support/HeadlessEngine.h"
 
 // A small interface for window tests: the manager under an application object, and a canvas whose windows
-// node holds the popup background and the windows each test adds before it starts the manager.
+// node holds the popup background and the windows each test adds before it starts the manager. Every window
+// event is written down in `events`.
 class WindowSceneTest : public HeadlessEngineTest {
 protected:
     WindowSceneTest() {
@@ -24,6 +26,8 @@ protected:
         popupBG->SetActive(false);
         managerObject = &engine::SceneManager::CreateObject("App").CreateChild("WindowManager");
         managerObject->SetActive(false);
+        openEvents = Events::OnWindowOpen.Add([this](WindowID id) { events.push_back(Opened(id)); });
+        closedEvents = Events::OnWindowClosed.Add([this](WindowID id) { events.push_back(Closed(id)); });
     }
 
     ~WindowSceneTest() override { App::Windows = nullptr; }
@@ -51,6 +55,8 @@ protected:
         return *manager;
     }
 
+    static std::string Opened(WindowID id) { return "opened " + std::to_string(static_cast<int>(id)); }
+    static std::string Closed(WindowID id) { return "closed " + std::to_string(static_cast<int>(id)); }
     static bool IsShown(const UIWindow& window) { return window.GameObject().ActiveSelf(); }
     static int Order(const engine::SceneObject& object) { return object.SiblingIndex(); }
     static int Order(const UIWindow& window) { return window.GameObject().SiblingIndex(); }
@@ -62,4 +68,7 @@ protected:
     engine::SceneObject* popupBG = nullptr;
     engine::SceneObject* managerObject = nullptr;
     WindowManager* manager = nullptr;
+    std::vector<std::string> events;
+    engine::Subscription openEvents;
+    engine::Subscription closedEvents;
 };
