@@ -6,6 +6,12 @@
 #include "engine/Log.h"
 
 namespace engine::tween_detail {
+namespace {
+
+// Frame times are sums of rounded frame lengths; this lets a tween of exactly n frames end on its n-th.
+constexpr float kEndTolerance = 1e-5f;
+
+}  // namespace
 
 float TweenCore::PlayDuration() const {
     return loops < 0 ? -1.f : LoopDuration() * static_cast<float>(loops);
@@ -15,13 +21,13 @@ float TweenCore::TotalDuration() const {
     return loops < 0 ? -1.f : delay + PlayDuration();
 }
 
-void TweenCore::Advance(float seconds) {
+void TweenCore::Advance(double seconds) {
     if (!playing || complete || killed) return;
     MoveTo(elapsed + seconds);
     if (complete && !killed && autoKill) Kill(false);
 }
 
-void TweenCore::MoveTo(float seconds) {
+void TweenCore::MoveTo(double seconds) {
     if (killed) return;
     if (LinkLost()) {
         if (!parent) Kill(false);
@@ -42,8 +48,8 @@ void TweenCore::MoveTo(float seconds) {
         if (onStart) onStart();
         if (generation != pass) return;
     }
-    const float position = seconds - delay;
-    const bool reachesEnd = !endless && position >= playDuration;
+    const double position = seconds - delay;
+    const bool reachesEnd = !endless && position >= playDuration - kEndTolerance;
     const float loopDuration = LoopDuration();
     int loop = 0;
     float progress = 1;
@@ -51,7 +57,7 @@ void TweenCore::MoveTo(float seconds) {
         loop = std::max(loops, 1) - 1;
     } else {
         loop = static_cast<int>(std::floor(position / loopDuration));
-        progress = (position - static_cast<float>(loop) * loopDuration) / loopDuration;
+        progress = static_cast<float>((position - loop * static_cast<double>(loopDuration)) / loopDuration);
     }
     const bool backward = loopType == LoopType::Yoyo && loop % 2 == 1;
     Apply(backward ? 1 - progress : progress, loop);

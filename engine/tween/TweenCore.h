@@ -24,9 +24,9 @@ public:
     float TotalDuration() const;
 
     // Root tweens move by a frame's time; tweens inside a sequence are moved by it.
-    void Advance(float seconds);
+    void Advance(double seconds);
     // Puts the playhead at `seconds` since play began (delay included) and applies that point.
-    void MoveTo(float seconds);
+    void MoveTo(double seconds);
 
     void Play();
     void Pause() { playing = false; }
@@ -57,7 +57,8 @@ public:
     bool complete = false;
     bool killed = false;
     const SequenceCore* parent = nullptr;
-    float elapsed = 0;
+    // Kept in double precision: it sums many short frames.
+    double elapsed = 0;
     // Changes whenever the playhead is sent back or the tween dies, so a pass interrupted by a callback
     // can tell it must stop.
     uint64_t generation = 0;
