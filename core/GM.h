@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "core/data/ObjectCollection.h"
+
+class BuildingComponent;
+
+// The hub of the island scene: scene-wide statics and the registry of the buildings active on the island.
+class GM : public Singleton<GM> {
+public:
+    // The current swipe-combo multiplier, read when a building is collected.
+    static inline float SwipeMultiplier = 1;
+    // Stays true only when the island scene was started by itself, without the loading sequence.
+    static inline bool IsLoadingPanelSkipped = true;
+
+    // The active building components; created empty on the first read.
+    static ObjectCollection<BuildingComponent>& Buildings();
+};

@@ -1,0 +1,53 @@
+#include "core/NumberUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+// The doubled letters skip OO, PP, QQ, RR and VV.
+constexpr std::array<std::string_view, 35> kUnits = {
+    "",   "K",  "M",   "B",   "T",   "AA",  "BB",  "CC",  "DD",  "EE",  "FF", "GG",
+    "HH", "II", "JJ",  "KK",  "LL",  "MM",  "NN",  "SS",  "TT",  "UU",  "WW", "XX",
+    "YY", "ZZ", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG", "HHH", "III"};
+
+constexpr int kUnitCount = static_cast<int>(kUnits.size());
+constexpr int kLetterCount = 26;
+
+// The largest k with 1000^k <= value, for value >= 1. Starts from the logarithm and corrects its rounding,
+// so exact powers such as 10^15 land on their own suffix.
+int PowerOfThousand(double value) {
+    int k = static_cast<int>(std::log10(value) / 3);
+    while (k > 0 && std::pow(1000.0, k) > value) --k;
+    while (std::pow(1000.0, k + 1) <= value) ++k;
+    return k;
+}
+
+}  // namespace
+
+std::string NumberUtils::Suffix(int k) {
+    if (k < 0) return "XYZ";
+    if (k < kUnitCount) return std::string(kUnits[static_cast<std::size_t>(k)]);
+    const int index = k - kUnitCount;
+    return {static_cast<char>(charA + index / kLetterCount), static_cast<char>(charA + index % kLetterCount)};
+}
+
+std::string NumberUtils::Format(double value) {
+    if (!(value >= 1)) return "0";
+    value = std::min(value, std::numeric_limits<double>::max());
+    const int k = PowerOfThousand(value);
+    // Hundredths of the mantissa, truncated. Multiplying before dividing, in extended precision, keeps 1150
+    // at 115 hundredths of a K instead of 114.99…
+    const long double scaled = static_cast<long double>(value) * 100 / std::pow(1000.0L, k);
+    const auto hundredths = static_cast<long long>(std::floor(scaled));
+    std::string text = std::to_string(hundredths / 100);
+    if (const long long decimals = hundredths % 100; decimals != 0) {
+        text += '.';
+        text += static_cast<char>('0' + decimals / 10);
+        if (decimals % 10 != 0) text += static_cast<char>('0' + decimals % 10);
+    }
+    return text + Suffix(k);
+}
