@@ -83,7 +83,9 @@ public:
     }
 
     void StopAllOf(const Component& owner) {
-        for (const auto& run : runs_) {
+        // Destroyed frames may start routines, so the list is walked by index.
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            const std::shared_ptr<Run> run = runs_[i];
             if (run->owned && run->owner.Get() == &owner) Stop(*run);
         }
     }
@@ -104,11 +106,9 @@ public:
     }
 
     void Reset() {
-        // Destroying frames may run destructors that start or stop routines; let them find a valid list.
-        std::vector<std::shared_ptr<Run>> ending;
-        ending.swap(runs_);
+        // Frames are destroyed after the list is emptied, so their destructors see a consistent scheduler.
+        std::vector<std::shared_ptr<Run>> ending = std::exchange(runs_, {});
         ending.clear();
-        runs_.clear();
     }
 
     int RunningCount() const {

@@ -20,6 +20,13 @@ bool Controllable(const std::shared_ptr<TweenCore>& core) {
     return true;
 }
 
+// A sequence takes content only until it starts playing.
+bool Editable(const std::shared_ptr<tween_detail::SequenceCore>& sequence) {
+    if (!sequence) return false;
+    if (sequence->started) log::Warning("A sequence that has started cannot take more tweens");
+    return !sequence->started;
+}
+
 }  // namespace
 
 template <class Self>
@@ -207,7 +214,7 @@ Sequence& Sequence::Prepend(const Sequence& sequence) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (const auto sequence = LockSequence(); sequence && !sequence->started) {
+    if (const auto sequence = LockSequence(); Editable(sequence)) {
         const float start = sequence->End();
         sequence->SetLastAppendedStart(start);
         sequence->ExtendTo(start + std::max(seconds, 0.f));
@@ -216,26 +223,25 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    if (const auto sequence = LockSequence(); sequence && !sequence->started)
-        sequence->ShiftAll(std::max(seconds, 0.f));
+    if (const auto sequence = LockSequence(); Editable(sequence)) sequence->ShiftAll(std::max(seconds, 0.f));
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> action) {
-    if (const auto sequence = LockSequence(); sequence && !sequence->started) {
+    if (const auto sequence = LockSequence(); Editable(sequence)) {
         sequence->InsertCallback(sequence->End(), std::move(action));
     }
     return *this;
 }
 
 Sequence& Sequence::PrependCallback(std::function<void()> action) {
-    if (const auto sequence = LockSequence(); sequence && !sequence->started)
+    if (const auto sequence = LockSequence(); Editable(sequence))
         sequence->PrependCallback(std::move(action));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> action) {
-    if (const auto sequence = LockSequence(); sequence && !sequence->started) {
+    if (const auto sequence = LockSequence(); Editable(sequence)) {
         sequence->InsertCallback(atSeconds, std::move(action));
     }
     return *this;

@@ -26,6 +26,7 @@ class TweenControls {
 public:
     // Seconds to wait after playing starts (and again after every Restart) before the tween begins.
     Self& SetDelay(float seconds);
+    // Tweens ease out quadratically unless told otherwise; sequences keep their own time and ignore it.
     Self& SetEase(Ease ease);
     // count 1 plays once, -1 loops for ever.
     Self& SetLoops(int count, LoopType type = LoopType::Restart);

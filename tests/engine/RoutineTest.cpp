@@ -35,11 +35,15 @@ class RoutineOwner : public engine::Component {};
 
 class RoutineTest : public HeadlessEngineTest {
 protected:
+    // Routines still waiting end with the engine, while the journal and the sentinel count still exist.
+    ~RoutineTest() override { engine.reset(); }
+
     RoutineOwner& MakeOwner() {
         return engine::SceneManager::CreateObject("owner").AddComponent<RoutineOwner>();
     }
 
     std::vector<std::string> journal;
+    int alive = 0;
 };
 
 Routine WaitThenNote(std::vector<std::string>& journal, double seconds, bool real) {
@@ -177,7 +181,6 @@ Routine NestedHold(int& alive) {
 }
 
 TEST_F(RoutineTest, StoppingMidWayDestroysEveryNestedFrame) {
-    int alive = 0;
     auto handle = engine::StartRoutine(NestedHold(alive));
     Step(3);
     ASSERT_EQ(alive, 2);
@@ -204,7 +207,6 @@ TEST_F(RoutineTest, RoutineCanStopItselfAndEndsAtItsNextWait) {
 }
 
 TEST_F(RoutineTest, EngineShutdownDestroysRoutinesStillWaiting) {
-    int alive = 0;
     engine::StartRoutine(NestedHold(alive));
     engine::StartRoutine(MakeOwner(), HoldForever(alive));
     ASSERT_EQ(alive, 3);
@@ -220,7 +222,6 @@ struct OwnerChange {
 class RoutineOwnerTest : public RoutineTest, public ::testing::WithParamInterface<OwnerChange> {};
 
 TEST_P(RoutineOwnerTest, RoutinesOfAnOwnerStopWithIt) {
-    int alive = 0;
     RoutineOwner& owner = MakeOwner();
     auto handle = engine::StartRoutine(owner, NestedHold(alive));
     auto global = engine::StartRoutine(HoldForever(alive));
@@ -251,7 +252,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RoutineTest, InactiveOwnerCannotStartRoutines) {
     RoutineOwner& owner = MakeOwner();
     owner.Owner().SetActive(false);
-    int alive = 0;
     auto handle = engine::StartRoutine(owner, HoldForever(alive));
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(alive, 0) << "the refused routine never ran and its frame is gone";
@@ -265,7 +265,6 @@ Routine Throws(std::vector<std::string>& journal) {
 }
 
 TEST_F(RoutineTest, ExceptionIsLoggedAndStopsOnlyItsRoutine) {
-    int alive = 0;
     auto failing = engine::StartRoutine(Throws(journal));
     auto healthy = engine::StartRoutine(HoldForever(alive));
     Step(2);
