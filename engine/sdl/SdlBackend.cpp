@@ -1,10 +1,184 @@
 #include "engine/sdl/SdlBackend.h"
 
-namespace engine::sdl {
+#include <SDL.h>
 
-std::unique_ptr<Backend> CreateWindowBackend(const WindowSettings&, std::string& error) {
-    error = "the window back end is not built yet";
-    return nullptr;
+#include <algorithm>
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/audio/Audio.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FrameCapture.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/world/Camera.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr float kPortraitAspect = 9.f / 16.f;
+constexpr float kShareOfDesktop = 0.9f;
+constexpr Color kLetterboxColor = Color::FromRgb(0x10202c);
+
+// Keeps the video subsystem up for as long as the window lives.
+struct VideoSubsystem {
+    VideoSubsystem() = default;
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
+// The window's size in points: 9:16 at a share of the usable desktop height, narrowed on a narrow desktop.
+SDL_Point PortraitWindowSize() {
+    SDL_Rect usable{0, 0, 1080, 1920};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    float height = static_cast<float>(usable.h) * kShareOfDesktop;
+    float width = height * kPortraitAspect;
+    if (width > static_cast<float>(usable.w) * kShareOfDesktop) {
+        width = static_cast<float>(usable.w) * kShareOfDesktop;
+        height = width / kPortraitAspect;
+    }
+    return {std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))};
+}
+
+// The game's window with its renderer, input, pacing, sound and optional screenshot.
+class WindowBackend final : public Backend {
+public:
+    WindowBackend(std::unique_ptr<VideoSubsystem> video, std::unique_ptr<SDL_Window, WindowDeleter> window,
+                  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer)
+        : video_(std::move(video)),
+          window_(std::move(window)),
+          renderer_(std::move(renderer)),
+          drawing_(renderer_.get()),
+          pacer_(window_.get(), renderer_.get()) {
+        if (const auto path = FrameCapture::RequestedPath()) {
+            capture_.emplace(renderer_.get(), *path);
+        }
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+            log::Info(std::string("[Window] Drawing with the ") + info.name + " renderer");
+        }
+        std::string reason;
+        audio_ = SdlAudio::Open(reason);
+        if (audio_) {
+            Audio::Install(audio_.get());
+        } else {
+            log::Warning("[Audio] No sound device opened, playing silently: " + reason);
+        }
+        UpdateScreenSize();
+    }
+
+    ~WindowBackend() override {
+        if (capture_) capture_->Save();
+        if (audio_) Audio::Install(nullptr);
+    }
+
+    bool HasDisplay() const override { return true; }
+
+    double BeginFrame(Engine& engine) override {
+        const double elapsed = pacer_.BeginFrame();
+        pump_.Poll(engine, Pointers());
+        UpdateScreenSize();
+        KeepScreenAwake(Application::ScreenNeverSleeps());
+        if (audio_) audio_->Update();
+        return elapsed;
+    }
+
+    void Present(Engine& engine) override {
+        if (capture_) capture_->BeginFrame();
+        const Camera* camera = Camera::Main();
+        drawing_.Clear(camera ? camera->background : kLetterboxColor);
+        engine.Draw(drawing_);
+        drawing_.EndFrame();
+        if (capture_) capture_->EndFrame();
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    void SetClipboardText(const std::string& text) override {
+        if (SDL_SetClipboardText(text.c_str()) != 0) {
+            log::Warning(std::string("[Window] Can't set the clipboard: ") + SDL_GetError());
+        }
+    }
+
+    std::string ClipboardText() const override {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    }
+
+private:
+    PointerSpace Pointers() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        return {{static_cast<float>(width), static_cast<float>(height)}, drawing_.ScreenSize()};
+    }
+
+    void UpdateScreenSize() {
+        const Vec2 size = drawing_.ScreenSize();
+        if (size.x > 0 && size.y > 0 && size != Screen::Size()) Screen::SetSize(size);
+    }
+
+    void KeepScreenAwake(bool awake) {
+        if (screenKeptAwake_ == awake) return;
+        screenKeptAwake_ = awake;
+        if (awake) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+
+    std::unique_ptr<VideoSubsystem> video_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    SdlRenderer drawing_;
+    FramePacer pacer_;
+    EventPump pump_;
+    std::optional<FrameCapture> capture_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::optional<bool> screenKeptAwake_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend(const WindowSettings& settings, std::string& error) {
+    // Touches come as touches only: no mouse copies of them, and no touch copies of the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto video = std::make_unique<VideoSubsystem>();
+    const SDL_Point size = PortraitWindowSize();
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<WindowBackend>(std::move(video), std::move(window), std::move(renderer));
 }
 
 }  // namespace engine::sdl

@@ -1,0 +1,189 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/audio/ClipFolder.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kInitialChannels = 16;
+
+int MixVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+double Now() {
+    return clock::Current().MonotonicSeconds();
+}
+
+}  // namespace
+
+void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        log::Warning("[Audio] Ogg sounds can't be decoded here");
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    audio->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)));
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    clips_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudio::LoadClips(const std::filesystem::path& folder) {
+    int added = 0;
+    for (ClipFile& file : FindClipFiles(folder)) {
+        added += clips_.try_emplace(std::move(file.name), Clip{std::move(file.path), nullptr}).second ? 1 : 0;
+    }
+    return added;
+}
+
+bool SdlAudio::HasClip(std::string_view clip) const {
+    return clips_.contains(clip);
+}
+
+Mix_Chunk* SdlAudio::Chunk(std::string_view name) {
+    const auto found = clips_.find(name);
+    if (found == clips_.end()) {
+        log::Warning("[Audio] Unknown sound '" + std::string(name) + "'");
+        return nullptr;
+    }
+    Clip& clip = found->second;
+    if (!clip.chunk && !clip.failed) {
+        clip.chunk.reset(Mix_LoadWAV(clip.path.string().c_str()));
+        clip.failed = !clip.chunk;
+        if (clip.failed) log::Warning("[Audio] Can't decode " + clip.path.string() + ": " + Mix_GetError());
+    }
+    return clip.chunk.get();
+}
+
+int SdlAudio::StartChannel(Mix_Chunk* chunk, bool looping, float gain) {
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        const int count = static_cast<int>(channels_.size());
+        channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(count * 2)));
+        channel = Mix_GroupAvailable(-1);
+    }
+    if (channel < 0) return -1;
+    Mix_Volume(channel, MixVolume(gain));
+    if (Mix_PlayChannel(channel, chunk, looping ? -1 : 0) < 0) {
+        log::Warning(std::string("[Audio] Can't play a sound: ") + Mix_GetError());
+        return -1;
+    }
+    return channel;
+}
+
+Voice SdlAudio::PlayOneShot(std::string_view clip, AudioGroup group, float volume) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return {};
+    const int channel = StartChannel(chunk, false, volume * levels_.Effective(group));
+    if (channel < 0) return {};
+    const Voice voice{nextVoice_++};
+    channels_[static_cast<std::size_t>(channel)] = {voice.id, 0, group, volume};
+    return voice;
+}
+
+int SdlAudio::ChannelOf(Voice voice) const {
+    if (voice.id == 0) return -1;
+    const auto found = std::find_if(channels_.begin(), channels_.end(),
+                                    [voice](const ChannelUse& use) { return use.voice == voice.id; });
+    return found == channels_.end() ? -1 : static_cast<int>(found - channels_.begin());
+}
+
+bool SdlAudio::IsPlaying(Voice voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudio::Stop(Voice voice) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channels_[static_cast<std::size_t>(channel)] = {};
+}
+
+void SdlAudio::PlayLoop(AudioGroup group, std::string_view clip, float volume, float fadeSeconds) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return;
+    const double now = Now();
+    const LoopTracks::Track& track = loops_.Start(group, std::string(clip), volume, fadeSeconds, now);
+    const int channel = StartChannel(chunk, true, track.LevelAt(now) * volume * levels_.Effective(group));
+    if (channel >= 0) channels_[static_cast<std::size_t>(channel)] = {0, track.id, group, volume};
+    Update();
+}
+
+void SdlAudio::StopLoop(AudioGroup group, float fadeSeconds) {
+    loops_.Stop(group, fadeSeconds, Now());
+    Update();
+}
+
+std::string SdlAudio::LoopClip(AudioGroup group) const {
+    const LoopTracks::Track* track = loops_.Current(group);
+    return track ? track->clip : std::string();
+}
+
+void SdlAudio::SetGroupVolume(AudioGroup group, float gain) {
+    levels_.SetGroup(group, gain);
+    ApplyVolumes();
+}
+
+void SdlAudio::SetMasterVolume(float gain) {
+    levels_.SetMaster(gain);
+    ApplyVolumes();
+}
+
+void SdlAudio::Update() {
+    for (const uint64_t faded : loops_.RemoveFadedOut(Now())) {
+        for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+            if (channels_[channel].loopTrack != faded) continue;
+            Mix_HaltChannel(static_cast<int>(channel));
+            channels_[channel] = {};
+        }
+    }
+    ApplyVolumes();
+}
+
+void SdlAudio::ApplyVolumes() {
+    const double now = Now();
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+        const ChannelUse& use = channels_[channel];
+        float gain = use.volume * levels_.Effective(use.group);
+        if (use.loopTrack != 0) {
+            const auto& tracks = loops_.All();
+            const auto track = std::find_if(tracks.begin(), tracks.end(), [&](const LoopTracks::Track& t) {
+                return t.id == use.loopTrack;
+            });
+            gain *= track == tracks.end() ? 0 : track->LevelAt(now);
+        } else if (use.voice == 0) {
+            continue;
+        }
+        Mix_Volume(static_cast<int>(channel), MixVolume(gain));
+    }
+}
+
+}  // namespace engine::sdl

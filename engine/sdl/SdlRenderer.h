@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/TextCache.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine::sdl {
+
+// The engine's drawing on an SDL renderer: rectangles directly, every other shape as triangles, text through
+// the text cache. Colours are blended by their alpha.
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    Vec2 ScreenSize() const override;
+    void FillRect(Rect rect, Color color) override;
+    void FillRoundedRect(Rect rect, float radius, Color color) override;
+    void FillCircle(Vec2 center, float radius, Color color) override;
+    void FillPolygon(std::span<const Vec2> points, Color color) override;
+    void DrawLine(Vec2 from, Vec2 to, float width, Color color) override;
+    void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color,
+                  TextAlign align = TextAlign::Left) override;
+    Vec2 MeasureText(std::string_view text, float pixelSize) override;
+
+    // Fills the whole target with one colour.
+    void Clear(Color color);
+    // Called after each frame's drawing.
+    void EndFrame() { text_.EndFrame(); }
+    TextCache& Texts() { return text_; }
+
+private:
+    // Fills a convex outline as a fan of triangles around its first point.
+    void FillConvex(std::span<const Vec2> points, Color color);
+    void DrawTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color);
+
+    SDL_Renderer* renderer_;
+    TextCache text_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine::sdl

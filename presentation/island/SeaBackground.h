@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// The open sea behind the island: the whole screen in deep blue with rows of slowly swaying wave crests.
+class SeaBackground : public engine::Component {
+public:
+    engine::DrawLayer Layer() const override { return engine::DrawLayer::World; }
+    float DrawDepth() const override { return -1000; }
+    void Draw(engine::Renderer& renderer) const override;
+};
