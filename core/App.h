@@ -37,4 +37,24 @@ public:
 
     // Seconds added to the daily reset moment, set by the designers on the scene.
     int globalRestTimestampOffset = 0;
+
+    App();
+    ~App() override;
+
+    static void Save();
+    // Forgets the player's daily reset moment, so that the next read takes a new one (after the offset
+    // changed).
+    static void UpdatePlayerResetTime();
+
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<TimersManager> timers_;
+    std::unique_ptr<::Analytics> analytics_;
 };

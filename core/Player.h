@@ -21,6 +21,10 @@ public:
     // Hooks the records that need the whole player in place; runs after creation or load.
     void Initialize();
 
+    // The daily reset moment; the first read after it passed takes the next one and raises
+    // Events::OnGlobalReset.
+    int GlobalResetTimestamp();
+
     // The island the player is on. Every player is on the first island until prestige exists.
     int PrestigeLevel() const { return 1; }
 };
