@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -54,15 +55,16 @@ struct AnalyticsUploader::Worker {
             if (stopping) break;
             linesWaiting = false;
             lock.unlock();
-            const bool delivered = DeliverWaitingLines();
+            const std::optional<std::string> failure = DeliverWaitingLines();
             lock.lock();
-            if (delivered) {
+            if (!failure) {
                 if (std::exchange(failing, false)) Log::Msg("[Analytics] The collector takes events again");
                 retryDelay = 0;
                 continue;
             }
             if (!std::exchange(failing, true)) {
-                Log::Wrn("[Analytics] The collector doesn't take events; they wait in the file");
+                Log::Wrn("[Analytics] The collector doesn't take events (" + *failure +
+                         "); they wait in the file");
             }
             retryDelay = retryDelay == 0 ? settings.firstRetryDelaySeconds
                                          : std::min(retryDelay * 2, settings.longestRetryDelaySeconds);
@@ -72,17 +74,18 @@ struct AnalyticsUploader::Worker {
         }
     }
 
-    // Sends batches until nothing waits; false when the collector refused one or could not be reached.
-    bool DeliverWaitingLines() {
+    // Sends batches until nothing waits; why not, when the collector refused one or could not be reached.
+    std::optional<std::string> DeliverWaitingLines() {
         while (!IsStopping()) {
             const AnalyticsJournal::Batch batch = journal->Pending(settings.linesPerBatch);
-            if (batch.lineCount == 0) return true;
+            if (batch.lineCount == 0) break;
             const engine::net::HttpResponse response = engine::net::HttpPost(
                 settings.collector, batch.lines, "application/x-ndjson", settings.requestTimeoutSeconds);
-            if (!response.Ok()) return false;
+            if (response.status == 0) return response.error;
+            if (!response.Ok()) return "HTTP status " + std::to_string(response.status);
             journal->MarkSent(batch.end);
         }
-        return true;
+        return std::nullopt;
     }
 
     bool IsStopping() {
