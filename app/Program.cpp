@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "core/config/ContentLoader.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
+#include "presentation/scenes/GameplayScene.h"
 
 int RunProgram(const std::vector<std::string>& arguments) {
     const CommandLineResult parsed = ParseCommandLine(arguments);
@@ -25,6 +28,12 @@ int RunProgram(const std::vector<std::string>& arguments) {
         return 0;
     }
 
+    ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
+    if (!content.error.empty()) {
+        std::fprintf(stderr, "pelloran: the game's content can't be loaded: %s\n", content.error.c_str());
+        return 1;
+    }
+
     std::unique_ptr<engine::Backend> backend;
     if (options.headless) {
         backend = std::make_unique<engine::HeadlessBackend>();
@@ -38,6 +47,8 @@ int RunProgram(const std::vector<std::string>& arguments) {
         }
     }
     engine::Engine engine(std::move(backend));
+    GameplayScene::Register(std::move(content.master));
+    engine::SceneManager::Load(GameplayScene::kName);
     engine.Run(options.frameLimit);
     return 0;
 }

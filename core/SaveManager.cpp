@@ -6,6 +6,8 @@
 #include "core/Player.h"
 #include "engine/KeyValueStore.h"
 
+SaveManager::SaveManager() = default;
+
 SaveManager::~SaveManager() {
     if (App::Player == player_.get()) App::Player = nullptr;
 }

@@ -14,6 +14,7 @@ public:
     // Writes the player's state and settings.
     void Save();
 
+    SaveManager();
     ~SaveManager() override;
 
 private:

@@ -1,0 +1,74 @@
+#include "presentation/scenes/GameplayScene.h"
+
+#include <memory>
+
+#include "core/App.h"
+#include "core/GM.h"
+#include "core/InputManager.h"
+#include "core/PoolManager.h"
+#include "core/SaveManager.h"
+#include "core/ThreadDispatcher.h"
+#include "core/config/ConfigManager.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/island/PlaceholderIsland.h"
+#include "presentation/windows/WindowManager.h"
+
+namespace {
+
+constexpr engine::Color kPopupDim{0, 0, 0, 0.55f};
+
+// The interface root: the whole screen, faded as one; windows live below it.
+struct Interface {
+    engine::SceneObject& root;
+    engine::SceneObject& windows;
+    engine::SceneObject& popupBackground;
+};
+
+Interface BuildInterface(engine::Scene& scene) {
+    auto& root = scene.CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasGroup>();
+    auto& windows = root.CreateChild("Windows");
+    auto& popupBackground = windows.CreateChild("PopupBackground");
+    popupBackground.AddComponent<engine::Image>().color = kPopupDim;
+    popupBackground.AddComponent<engine::Button>();
+    popupBackground.SetActive(false);
+    return {root, windows, popupBackground};
+}
+
+void BuildApplication(engine::Scene& scene, const Interface& interface,
+                      std::unique_ptr<MasterConfig> content) {
+    auto& app = scene.CreateObject("App");
+    app.AddComponent<App>();
+    app.AddComponent<SaveManager>();
+    app.CreateChild("ConfigManager").AddComponent<ConfigManager>(std::move(content));
+    app.CreateChild("InputManager").AddComponent<InputManager>();
+    app.CreateChild("PoolManager").AddComponent<PoolManager>();
+    app.CreateChild("ThreadDispatcher").AddComponent<ThreadDispatcher>();
+    app.CreateChild("AudioManager").AddComponent<AudioManager>();
+    auto& windows = app.CreateChild("WindowManager").AddComponent<WindowManager>();
+    windows.parent = &interface.windows;
+    windows.canvasGroup = interface.root.GetComponent<engine::CanvasGroup>();
+    windows.mainCanvas = interface.root.GetComponent<engine::Canvas>();
+    windows.popupBG = &interface.popupBackground;
+}
+
+}  // namespace
+
+void GameplayScene::Register(std::unique_ptr<MasterConfig> content) {
+    auto shared = std::make_shared<std::unique_ptr<MasterConfig>>(std::move(content));
+    engine::SceneManager::Register(std::string(kName),
+                                   [shared](engine::Scene& scene) { Build(scene, std::move(*shared)); });
+}
+
+void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> content) {
+    const Interface interface = BuildInterface(scene);
+    BuildApplication(scene, interface, std::move(content));
+    scene.CreateObject("GM").AddComponent<GM>();
+    BuildPlaceholderIsland(scene);
+}
