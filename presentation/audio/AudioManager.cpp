@@ -1,3 +1,9 @@
 #include "presentation/audio/AudioManager.h"
 
-void AudioManager::Play(std::string_view) {}
+#include "engine/audio/Audio.h"
+
+// Until the audio entries are authored, an entry plays the clip of the same name when one is loaded.
+void AudioManager::Play(std::string_view entryName) {
+    engine::AudioDevice& device = engine::Audio::Current();
+    if (device.HasClip(entryName)) device.PlayOneShot(entryName, engine::AudioGroup::Effects, 1);
+}
