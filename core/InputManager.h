@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MonoBase.h"
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 
 namespace engine {
 struct FingerGesture;

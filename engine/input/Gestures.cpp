@@ -41,8 +41,8 @@ FingerGesture Describe(const Finger& finger) {
 template <class Gesture>
 Subscription SubscribeFiltered(Signal<const Gesture&>& signal, std::function<void(const Gesture&)> listener,
                                FingerFilter filter, bool (*startedOverInterface)(const Gesture&)) {
-    if (filter == FingerFilter::All) return signal.Subscribe(std::move(listener));
-    return signal.Subscribe([listener = std::move(listener), startedOverInterface](const Gesture& gesture) {
+    if (filter == FingerFilter::All) return signal.Add(std::move(listener));
+    return signal.Add([listener = std::move(listener), startedOverInterface](const Gesture& gesture) {
         if (!startedOverInterface(gesture)) listener(gesture);
     });
 }
@@ -119,13 +119,13 @@ Subscription Gestures::OnSwipe(std::function<void(const SwipeGesture&)> listener
         [](const SwipeGesture& g) { return g.finger.startedOverInterface; });
 }
 Subscription Gestures::OnDrag(std::function<void(const DragGesture&)> listener) {
-    return Signals().drag.Subscribe(std::move(listener));
+    return Signals().drag.Add(std::move(listener));
 }
 Subscription Gestures::OnPinch(std::function<void(const PinchGesture&)> listener) {
-    return Signals().pinch.Subscribe(std::move(listener));
+    return Signals().pinch.Add(std::move(listener));
 }
 Subscription Gestures::OnWheel(std::function<void(float)> listener) {
-    return Signals().wheel.Subscribe(std::move(listener));
+    return Signals().wheel.Add(std::move(listener));
 }
 
 GestureSettings& Gestures::Settings() {

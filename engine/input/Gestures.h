@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "core/MonoBase.h"
 #include "engine/Object.h"
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 #include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowType.h"
 

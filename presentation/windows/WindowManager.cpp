@@ -25,7 +25,7 @@ bool IsAnimating(const UIWindow& window) {
 void WindowManager::Awake() {
     if (popupBG) {
         if (auto* button = popupBG->GetComponent<engine::Button>()) {
-            popupBGClick_ = button->onClick.Subscribe([this] { OnPopupBGClicked(); });
+            popupBGClick_ = button->onClick.Add([this] { OnPopupBGClicked(); });
         }
     }
     if (!parent) return;

@@ -4,7 +4,7 @@
 
 #include "core/MonoBase.h"
 #include "engine/Object.h"
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 #include "engine/routine/Routine.h"
 #include "presentation/windows/UIWindow.h"
 #include "presentation/windows/WindowID.h"

@@ -16,7 +16,7 @@ void WindowOpenerComponent::OnClick() {
 
 void WindowOpenerComponent::Awake() {
     if (auto* button = GetComponent<engine::Button>()) {
-        buttonClick_ = button->onClick.Subscribe([this] { OnClick(); });
+        buttonClick_ = button->onClick.Add([this] { OnClick(); });
     }
     windowOpen_ = Events::OnWindowOpen.Add([this](WindowID id) {
         if (id == windowID) onWindowOpened.Raise();

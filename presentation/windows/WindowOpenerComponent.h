@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MonoBase.h"
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 #include "presentation/windows/WindowID.h"
 
 // Sits on a button and opens its window when clicked, or closes it when it is already open; tells its

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 #include "services/analytics/AnalyticParameter.h"
 #include "services/analytics/IAnalyticProvider.h"
 

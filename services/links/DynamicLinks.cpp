@@ -19,7 +19,7 @@ LinkService& Service() {
 
 engine::Subscription DynamicLinks::Subscribe(Listener listener) {
     LinkService& service = Service();
-    engine::Subscription subscription = service.received.Subscribe(listener);
+    engine::Subscription subscription = service.received.Add(listener);
     if (auto waiting = std::exchange(service.undelivered, std::nullopt)) listener(*waiting);
     return subscription;
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 
 // How sure the link service is that a received link was meant for this install, weakest first.
 enum class LinkMatchStrength { None, Weak, Strong, Perfect };

@@ -54,7 +54,7 @@ TEST_F(EventBusTest, AMovedTokenKeepsTheListenerAttached) {
     EXPECT_EQ(heard, std::vector<std::string>{"moved:7"});
 }
 
-TEST_F(EventBusTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
+TEST_F(EventBusTest, ARemovalDuringARaiseSkipsTheListenerAndAnAdditionWaitsForTheNextRaise) {
     engine::Subscription second;
     engine::Subscription added;
     engine::Subscription first = Events::OnItemChanged.Add([&](uint64_t id) {
@@ -69,7 +69,7 @@ TEST_F(EventBusTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
     Events::OnItemChanged.Raise(1);
     Events::OnItemChanged.Raise(2);
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"first:1", "second:1", "first:2", "added:2"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:1", "first:2", "added:2"}));
 }
 
 TEST_F(EventBusTest, AThrowingListenerStopsTheRestAndReachesTheRaiser) {

@@ -28,7 +28,7 @@ protected:
           window(canvas.CreateChild("window")),
           button(AddButton(window, "button", {200, 100})) {
         canvas.AddComponent<engine::Canvas>();
-        clickToken = button.onClick.Subscribe([this] { ++clicks; });
+        clickToken = button.onClick.Add([this] { ++clicks; });
     }
 
     static engine::Button& AddButton(engine::SceneObject& parent, const char* name, Vec2 size) {
@@ -136,7 +136,7 @@ TEST_F(UiButtonTest, TheTopmostSiblingTakesTheFingerAndABlockerIsAButtonWithAnIm
     auto& blocker = AddButton(canvas, "blocker", {0, 0});
     blocker.GetComponent<engine::RectTransform>()->StretchToParent();
     int blockerClicks = 0;
-    auto token = blocker.onClick.Subscribe([&] { ++blockerClicks; });
+    auto token = blocker.onClick.Add([&] { ++blockerClicks; });
 
     Tap(kOnButton, kOnButton);
     EXPECT_EQ(clicks, 0);

@@ -13,8 +13,8 @@ protected:
         button = &buttonObject->AddComponent<engine::Button>();
         opener = &buttonObject->AddComponent<WindowOpenerComponent>();
         opener->windowID = WindowID::Quests;
-        opened = opener->onWindowOpened.Subscribe([this] { ++openedCalls; });
-        closed = opener->onWindowClosed.Subscribe([this] { ++closedCalls; });
+        opened = opener->onWindowOpened.Add([this] { ++openedCalls; });
+        closed = opener->onWindowClosed.Add([this] { ++closedCalls; });
     }
 
     engine::SceneObject* buttonObject = nullptr;

@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/input/Signal.h"
+#include "engine/Signal.h"
 
 namespace {
 
-TEST(InputSignalTest, ListenersRunInSubscriptionOrderUntilTheirTokenGoes) {
+TEST(SignalTest, ListenersRunInSubscriptionOrderUntilTheirTokenGoes) {
     engine::Signal<int> signal;
     std::vector<int> heard;
-    auto first = signal.Subscribe([&](int value) { heard.push_back(value); });
-    auto second = signal.Subscribe([&](int value) { heard.push_back(value * 10); });
+    auto first = signal.Add([&](int value) { heard.push_back(value); });
+    auto second = signal.Add([&](int value) { heard.push_back(value * 10); });
     signal.Raise(1);
     second.Reset();
     signal.Raise(2);
@@ -19,34 +19,34 @@ TEST(InputSignalTest, ListenersRunInSubscriptionOrderUntilTheirTokenGoes) {
     EXPECT_EQ(signal.ListenerCount(), 1u);
 }
 
-TEST(InputSignalTest, AListenerDetachedDuringARaiseIsNotCalledAndOneAddedWaitsForTheNext) {
+TEST(SignalTest, AListenerDetachedDuringARaiseIsNotCalledAndOneAddedWaitsForTheNext) {
     engine::Signal<> signal;
     std::vector<const char*> heard;
     engine::Subscription second;
     engine::Subscription late;
-    auto first = signal.Subscribe([&] {
+    auto first = signal.Add([&] {
         heard.push_back("first");
         second.Reset();
-        if (!late) late = signal.Subscribe([&] { heard.push_back("late"); });
+        if (!late) late = signal.Add([&] { heard.push_back("late"); });
     });
-    second = signal.Subscribe([&] { heard.push_back("second"); });
+    second = signal.Add([&] { heard.push_back("second"); });
     signal.Raise();
     EXPECT_EQ(heard, (std::vector<const char*>{"first"}));
     signal.Raise();
     EXPECT_EQ(heard, (std::vector<const char*>{"first", "first", "late"}));
 }
 
-TEST(InputSignalTest, ATokenMayOutliveItsSignalAndAListenerMayDropItsOwnToken) {
+TEST(SignalTest, ATokenMayOutliveItsSignalAndAListenerMayDropItsOwnToken) {
     engine::Subscription outliving;
     {
         auto signal = std::make_unique<engine::Signal<>>();
         int calls = 0;
         engine::Subscription self;
-        self = signal->Subscribe([&] {
+        self = signal->Add([&] {
             ++calls;
             self.Reset();
         });
-        outliving = signal->Subscribe([] {});
+        outliving = signal->Add([] {});
         signal->Raise();
         signal->Raise();
         EXPECT_EQ(calls, 1);
