@@ -75,7 +75,11 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view name) {
     }
     Clip& clip = found->second;
     if (!clip.chunk && !clip.failed) {
-        clip.chunk.reset(Mix_LoadWAV(clip.path.string().c_str()));
+        // The file is closed here rather than by the mixer, which leaks it when the format is unknown.
+        if (SDL_RWops* file = SDL_RWFromFile(clip.path.string().c_str(), "rb")) {
+            clip.chunk.reset(Mix_LoadWAV_RW(file, 0));
+            SDL_RWclose(file);
+        }
         clip.failed = !clip.chunk;
         if (clip.failed) log::Warning("[Audio] Can't decode " + clip.path.string() + ": " + Mix_GetError());
     }

@@ -96,9 +96,7 @@ TEST_F(WindowScreenshotTest, PaintedFramesAppearInTheScreenshot) {
 TEST(WindowScreenshotPathTest, APathThatIsNotPngIsRefusedWithAMessage) {
     LogCapture logs;
     setenv("PELLORAN_SCREENSHOT", "frame.jpg", 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    UseOffscreenDrivers();
     std::string error;
     std::unique_ptr<engine::Backend> backend = engine::sdl::CreateWindowBackend({}, error);
     if (!backend) GTEST_SKIP() << "SDL's offscreen video driver can't start here: " << error;

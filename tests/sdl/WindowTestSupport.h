@@ -52,14 +52,21 @@ inline SDL_Event WindowEvent(SDL_WindowEventID id) {
 
 }  // namespace window_events
 
+// Points SDL at drivers that need no display or sound card: the offscreen video driver drawing in software
+// straight into memory (no GL framebuffer behind it) and the dummy sound device.
+inline void UseOffscreenDrivers() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 // A test with the real window back end on SDL's offscreen video driver and software renderer, so it needs no
 // display; sound goes to SDL's dummy device. Skipped when the offscreen driver can't start here.
 class WindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        UseOffscreenDrivers();
         std::string error;
         std::unique_ptr<engine::Backend> backend = engine::sdl::CreateWindowBackend({}, error);
         if (!backend) GTEST_SKIP() << "SDL's offscreen video driver can't start here: " << error;
