@@ -29,9 +29,9 @@ public:
 
     // Hands every waiting event to the engine.
     void Poll(Engine& engine, const PointerSpace& space);
-    void Handle(const SDL_Event& event, Engine& engine, const PointerSpace& space);
 
 private:
+    void Handle(const SDL_Event& event, Engine& engine, const PointerSpace& space);
     void HandleWindowEvent(const SDL_Event& event, Engine& engine);
     void HandleTouch(const SDL_Event& event, const PointerSpace& space);
     void SetPaused(Engine& engine, bool paused);

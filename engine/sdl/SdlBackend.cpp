@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kPortraitAspect = 9.f / 16.f;
 constexpr float kShareOfDesktop = 0.9f;
-constexpr Color kLetterboxColor = Color::FromRgb(0x10202c);
+constexpr Color kNoCameraBackground = Color::FromRgb(0x10202c);
 
 // Keeps the video subsystem up for as long as the window lives.
 struct VideoSubsystem {
@@ -98,7 +98,7 @@ public:
     void Present(Engine& engine) override {
         if (capture_) capture_->BeginFrame();
         const Camera* camera = Camera::Main();
-        drawing_.Clear(camera ? camera->background : kLetterboxColor);
+        drawing_.Clear(camera ? camera->background : kNoCameraBackground);
         engine.Draw(drawing_);
         drawing_.EndFrame();
         if (capture_) capture_->EndFrame();

@@ -30,8 +30,9 @@ std::vector<engine::Vec2> WorldView::ToScreen(engine::Vec2 origin,
 std::vector<engine::Vec2> WorldView::Ellipse(engine::Vec2 center, engine::Vec2 radii) const {
     const engine::Vec2 middle = ToScreen(center);
     const engine::Vec2 size{Pixels(radii.x), Pixels(radii.y)};
-    std::vector<engine::Vec2> points = engine::shapes::Circle({0, 0}, std::max(size.x, size.y));
+    // A circle as wide as the longer axis has enough corners for the ellipse; it is squashed to shape.
     const float longest = std::max(size.x, size.y);
+    std::vector<engine::Vec2> points = engine::shapes::Circle({0, 0}, longest);
     for (engine::Vec2& point : points)
         point = middle + engine::Vec2{point.x * size.x, point.y * size.y} / longest;
     return points;
