@@ -1,0 +1,7 @@
+#include "core/config/GameConfig.h"
+
+void GameConfig::DescribeFields(FieldVisitor& fields) {
+    ScriptableConfig::DescribeFields(fields);
+    fields("softCurrency", softCurrency);
+    fields("hardCurrency", hardCurrency);
+}
