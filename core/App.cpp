@@ -8,6 +8,7 @@
 #include "core/SaveManager.h"
 #include "core/TimersManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/items/ItemDatabase.h"
 #include "engine/Application.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/windows/WindowManager.h"
@@ -26,6 +27,8 @@ void App::Awake() {
     Configs = GameObject().GetComponentInChildren<ConfigManager>(true);
     timers_ = std::make_unique<TimersManager>();
     Timers = timers_.get();
+    items_ = std::make_unique<ItemDatabase>(Configs);
+    Items = items_.get();
     Input = GameObject().GetComponentInChildren<InputManager>(true);
     Pool = GameObject().GetComponentInChildren<PoolManager>(true);
     Windows = GameObject().GetComponentInChildren<WindowManager>(true);
@@ -63,6 +66,7 @@ void App::OnApplicationQuit() {
 void App::OnDestroy() {
     if (Timers == timers_.get()) Timers = nullptr;
     if (Analytics == analytics_.get()) Analytics = nullptr;
+    if (Items == items_.get()) Items = nullptr;
     Configs = nullptr;
     Input = nullptr;
     Pool = nullptr;

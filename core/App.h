@@ -56,5 +56,6 @@ protected:
 
 private:
     std::unique_ptr<TimersManager> timers_;
+    std::unique_ptr<ItemDatabase> items_;
     std::unique_ptr<::Analytics> analytics_;
 };

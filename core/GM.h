@@ -2,8 +2,10 @@
 
 #include "core/Singleton.h"
 #include "core/data/ObjectCollection.h"
+#include "engine/Object.h"
 
 class BuildingComponent;
+class ItemConfig;
 
 // The hub of the island scene: scene-wide statics and the registry of the buildings active on the island.
 class GM : public Singleton<GM> {
@@ -15,4 +17,11 @@ public:
 
     // The active building components; created empty on the first read.
     static ObjectCollection<BuildingComponent>& Buildings();
+
+    // The two items with fixed roles, set by the scene. Every rule that deals with a currency goes through
+    // these.
+    engine::Ref<ItemConfig> softCurrencyConfig;
+    engine::Ref<ItemConfig> hardCurrencyConfig;
+    ItemConfig* SoftCurrencyConfig() const { return softCurrencyConfig.Get(); }
+    ItemConfig* HardCurrencyConfig() const { return hardCurrencyConfig.Get(); }
 };

@@ -5,10 +5,12 @@
 #include "core/App.h"
 #include "core/GM.h"
 #include "core/InputManager.h"
+#include "core/Log.h"
 #include "core/PoolManager.h"
 #include "core/SaveManager.h"
 #include "core/ThreadDispatcher.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/GameConfig.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +60,25 @@ void BuildApplication(engine::Scene& scene, const Interface& interface,
     windows.popupBG = &interface.popupBackground;
 }
 
+// The scene hub learns which items are the currencies from the game configuration.
+void BuildSceneHub(engine::Scene& scene, const GameConfig* game) {
+    GM& hub = scene.CreateObject("GM").AddComponent<GM>();
+    if (!game) {
+        Log::Wrn("[GM] The content has no GameConfig: there are no currencies");
+        return;
+    }
+    hub.softCurrencyConfig = game->softCurrency.Get();
+    hub.hardCurrencyConfig = game->hardCurrency.Get();
+}
+
+const GameConfig* FindGameConfig(const MasterConfig* content) {
+    if (!content) return nullptr;
+    for (ScriptableConfig* config : content->configs) {
+        if (auto* game = dynamic_cast<const GameConfig*>(config)) return game;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void GameplayScene::Register(std::unique_ptr<MasterConfig> content) {
@@ -68,7 +89,8 @@ void GameplayScene::Register(std::unique_ptr<MasterConfig> content) {
 
 void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> content) {
     const Interface interface = BuildInterface(scene);
+    const GameConfig* game = FindGameConfig(content.get());
     BuildApplication(scene, interface, std::move(content));
-    scene.CreateObject("GM").AddComponent<GM>();
+    BuildSceneHub(scene, game);
     BuildPlaceholderIsland(scene);
 }
