@@ -1,8 +1,9 @@
 # The two commands players and developers need: `make play` and `make test`.
 # Both install any missing Debian package first, then build.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: play test setup build bench format clean
+.PHONY: play test setup build bench fuzz format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -23,6 +24,16 @@ test: build
 
 bench: build
 	./build/dev/bench/pelloran_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Each fuzz target in turn for FUZZ_SECONDS, growing its corpus in build/asan/fuzz/corpus.
+fuzz: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@for source in fuzz/*.cpp; do \
+		name=$$(basename $$source .cpp); \
+		./build/asan/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+			-artifact_prefix=build/asan/fuzz/$$name- build/asan/fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

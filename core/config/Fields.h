@@ -181,7 +181,8 @@ concept HasOwnSlot = requires(T& value) {
 };
 
 template <class T>
-using IntegerOf = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+using IntegerOf =
+    typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
 
 template <class T>
 IntegerSlot MakeIntegerSlot(T& value) {

@@ -315,7 +315,7 @@ Json WriteJson(const Slot& source) {
 std::string ParseJsonText(std::string_view text, Json& out) {
     try {
         out = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // also a number too large for a double
         std::string message = error.what();
         if (auto end = message.find("] "); end != std::string::npos) message.erase(0, end + 2);
         return "not valid JSON: " + message;

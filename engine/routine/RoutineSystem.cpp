@@ -202,16 +202,16 @@ std::coroutine_handle<> Routine::promise_type::HandBack::await_suspend(Handle se
     return promise.caller;
 }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle caller) noexcept {
+std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle awaiting) noexcept {
     promise_type& nestedPromise = nested.handle_.promise();
-    nestedPromise.caller = caller;
+    nestedPromise.caller = awaiting;
     nestedPromise.run = promise.run;
     promise.run->innermost = nested.handle_;
     return nested.handle_;
 }
 
 void Routine::promise_type::NestedAwaiter::await_resume() {
-    if (const std::exception_ptr error = nested.handle_.promise().error) std::rethrow_exception(error);
+    if (const std::exception_ptr failure = nested.handle_.promise().error) std::rethrow_exception(failure);
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::Suspend(Wait wait) {

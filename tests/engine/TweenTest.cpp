@@ -21,7 +21,6 @@ using engine::Vec2;
 using engine::Vec3;
 namespace tween = engine::tween;
 
-constexpr float kFrame = 1.f / 60;
 constexpr float kClose = 1e-4f;
 
 // A float tween of `value` from 0 to 10 over one second, with a journal of its callbacks.
