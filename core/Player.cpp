@@ -4,9 +4,13 @@
 #include "core/Events.h"
 #include "core/IntExtensions.h"
 #include "core/Log.h"
+#include "core/config/Fields.h"
+#include "core/save/DerivedFields.h"
 #include "engine/Application.h"
 
-Player::Player() = default;
+Player::Player() {
+    avatars.Initialize();
+}
 
 void Player::Initialize() {
     saveVersion = engine::Application::Version();
@@ -20,4 +24,19 @@ int Player::GlobalResetTimestamp() {
              "</color>");
     Events::OnGlobalReset.Raise();
     return globalResetTime;
+}
+
+void Player::RemoveDataWithoutConfig() {
+    avatars.RemoveDataWithoutConfig();
+}
+
+void Player::DescribeFields(FieldVisitor& fields) {
+    fields("name", name);
+    fields("inventory", inventory);
+    fields("tutorial", tutorial);
+    fields("avatars", avatars);
+    fields("globalResetTime", globalResetTime);
+    fields("saveVersion", saveVersion);
+    fields("adsWatched", adsWatched);
+    save::DescribeDerivedInt<&Player::GlobalResetTimestamp>(fields, "GlobalResetTimestamp", *this);
 }

@@ -3,14 +3,29 @@
 #include <optional>
 #include <string>
 
-// The whole state of one player. Each feature adds the record or manager it owns; the save file writes it
-// whole.
+#include "core/data/Avatars.h"
+#include "core/items/Inventory.h"
+#include "tutorial/TutorialManager.h"
+
+class FieldVisitor;
+
+// The whole state of one player. It owns one record or manager per feature, created in the order below
+// (several of them register timers or listeners as they are made); the save file writes it whole, member by
+// member in that order.
 class Player {
 public:
     Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     // Reserved; never set.
     std::optional<std::string> name;
+    Inventory inventory;
+    // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
+    // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
+    // (tutorial, avatars), ships, achievements.
+    TutorialManager tutorial;
+    AvatarManager avatars;
     // The daily reset moment the player last took.
     int globalResetTime = 0;
     // The version of the game that last initialised this record.
@@ -25,6 +40,11 @@ public:
     // Events::OnGlobalReset.
     int GlobalResetTimestamp();
 
+    // Lets every data holder drop the records whose configuration is gone (after a save was read into it).
+    void RemoveDataWithoutConfig();
+
     // The island the player is on. Every player is on the first island until prestige exists.
     int PrestigeLevel() const { return 1; }
+
+    void DescribeFields(FieldVisitor& fields);
 };

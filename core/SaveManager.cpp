@@ -1,10 +1,57 @@
 #include "core/SaveManager.h"
 
+#include <exception>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <system_error>
 
 #include "core/App.h"
+#include "core/Epoch.h"
+#include "core/Log.h"
 #include "core/Player.h"
+#include "core/config/ContentLoader.h"
+#include "core/save/SaveText.h"
+#include "engine/Application.h"
+#include "engine/DataFolder.h"
 #include "engine/KeyValueStore.h"
+
+namespace {
+
+constexpr std::string_view kUnreadableWarning = "Can't deserialize save data";
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    if (stream.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+// A name beside the file that no earlier kept-aside file has, so that none is ever overwritten.
+std::filesystem::path KeptAsideName(const std::filesystem::path& file) {
+    const std::string stem = file.string() + ".unreadable-" + std::to_string(Epoch::Timestamp());
+    std::filesystem::path candidate = stem;
+    std::error_code failure;
+    for (int copy = 2; std::filesystem::exists(candidate, failure); ++copy) {
+        candidate = stem + "-" + std::to_string(copy);
+    }
+    return candidate;
+}
+
+void KeepAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = KeptAsideName(file);
+    std::error_code failure;
+    std::filesystem::rename(file, aside, failure);
+    if (failure) {
+        Log::Err("[SaveManager] Can't keep the unreadable " + file.string() + " aside: " + failure.message());
+    } else {
+        Log::Wrn("[SaveManager] The unreadable save is kept as " + aside.string());
+    }
+}
+
+}  // namespace
 
 SaveManager::SaveManager() = default;
 
@@ -12,12 +59,137 @@ SaveManager::~SaveManager() {
     if (App::Player == player_.get()) App::Player = nullptr;
 }
 
+std::filesystem::path SaveManager::FilePath() {
+    return engine::DataFolder::Path() / "sv.data";
+}
+
+std::filesystem::path SaveManager::BackupPath() {
+    return engine::DataFolder::Path() / "sv.data.bak";
+}
+
+std::filesystem::path SaveManager::ShippedPresetPath() {
+    return ContentLoader::DefaultFolder() / "presets" / "legacy-player.sav";
+}
+
+std::unique_ptr<Player> SaveManager::ReadPlayer(std::string_view text, std::string& error) {
+    auto player = std::make_unique<Player>();
+    save::ReadResult read = save::FromText(text, field::SlotOf(*player));
+    if (!read.error.empty()) {
+        error = read.error;
+        return nullptr;
+    }
+    for (const std::string& path : read.repairedFields) {
+        Log::Wrn("[SaveManager] " + path +
+                 " was not a number in the save; it starts again from its initial value");
+    }
+    player->RemoveDataWithoutConfig();
+    player->Initialize();
+    return player;
+}
+
+std::string SaveManager::WritePlayer(Player& player) {
+    return save::ToText(field::SlotOf(player));
+}
+
 void SaveManager::Load() {
-    player_ = std::make_unique<Player>();
-    player_->Initialize();
+    if (engine::KeyValueStore::HasKey(kLegacyPlayerKey)) {
+        Adopt(LoadLegacyPreset());
+        return;
+    }
+    for (const auto& file : {FilePath(), BackupPath()}) {
+        if (auto player = LoadFile(file)) {
+            fileIsGood_ = file == FilePath();
+            if (!fileIsGood_) Log::Wrn("[SaveManager] The player was loaded from the backup save");
+            Adopt(std::move(player));
+            return;
+        }
+    }
+    Adopt(CreateNewPlayer());
+}
+
+std::unique_ptr<Player> SaveManager::LoadLegacyPreset() {
+    engine::KeyValueStore::DeleteAll();
+    engine::KeyValueStore::Save();
+    std::optional<std::string> preset = oldPlayerSave;
+    if (preset->empty()) preset = ReadWholeFile(ShippedPresetPath());
+    std::string error = "the shipped preset player can't be read";
+    std::unique_ptr<Player> player = preset ? ReadPlayer(*preset, error) : nullptr;
+    if (player) return player;
+    Log::Wrn(std::string(kUnreadableWarning) + ": " + error);
+    return CreateNewPlayer();
+}
+
+std::unique_ptr<Player> SaveManager::LoadFile(const std::filesystem::path& file) {
+    std::error_code failure;
+    if (!std::filesystem::exists(file, failure)) return nullptr;
+    std::optional<std::string> text = ReadWholeFile(file);
+    std::string error = "the file can't be read";
+    std::unique_ptr<Player> player = text ? ReadPlayer(*text, error) : nullptr;
+    if (player) return player;
+    Log::Wrn(std::string(kUnreadableWarning) + ": " + file.filename().string() + ": " + error);
+    KeepAside(file);
+    return nullptr;
+}
+
+std::unique_ptr<Player> SaveManager::CreateNewPlayer() {
+    auto player = std::make_unique<Player>();
+    player->Initialize();
+    return player;
+}
+
+void SaveManager::Adopt(std::unique_ptr<Player> player) {
+    player_ = std::move(player);
     App::Player = player_.get();
 }
 
-void SaveManager::Save() {
+bool SaveManager::Save() {
+    if (isClearingData) return false;
+    bool written = false;
+    if (App::Player) {
+        std::string text;
+        try {
+            // The day is settled before anything is written, so the whole file describes one day.
+            App::Player->GlobalResetTimestamp();
+            text = WritePlayer(*App::Player);
+        } catch (const std::exception& failure) {
+            Log::Err("[SaveManager] " + std::string(failure.what()));
+        }
+        if (!text.empty()) {
+            BackUpCurrentFile();
+            std::string error;
+            written = engine::WriteFileAtomically(FilePath(), text, error);
+            if (written) {
+                fileIsGood_ = true;
+            } else {
+                Log::Err("[SaveManager] " + error);
+            }
+        }
+    }
     engine::KeyValueStore::Save();
+    return written;
+}
+
+// The current file becomes the backup through a link (no copy), falling back to a copy where links aren't
+// possible; it takes the backup's place by a rename, so a crash leaves the old backup or the new one.
+void SaveManager::BackUpCurrentFile() {
+    if (!fileIsGood_) return;
+    const std::filesystem::path staged = BackupPath().string() + ".tmp";
+    std::error_code failure;
+    std::filesystem::remove(staged, failure);
+    std::filesystem::create_hard_link(FilePath(), staged, failure);
+    if (failure) {
+        failure.clear();
+        std::filesystem::copy_file(FilePath(), staged, failure);
+    }
+    if (!failure) std::filesystem::rename(staged, BackupPath(), failure);
+    if (failure) Log::Wrn("[SaveManager] The previous save can't be kept as a backup: " + failure.message());
+}
+
+void SaveManager::DeleteAll() {
+    std::error_code failure;
+    for (const auto& file : {FilePath(), BackupPath()}) std::filesystem::remove(file, failure);
+}
+
+void SaveManager::ToJson() {
+    if (App::Player) engine::Application::SetClipboardText(WritePlayer(*App::Player));
 }

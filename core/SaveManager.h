@@ -1,22 +1,60 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/MonoBase.h"
 
 class Player;
 
-// Loads the player record at start-up (a new player when there is none) and writes what must survive the run.
+// Loads the player record at start-up and writes it to "sv.data" in the data folder, so that no crash, full
+// disk or damaged file loses a player's progress: every write replaces the file atomically, the previous
+// good save stays beside it as a backup, and an unreadable file is kept aside under a new name.
 class SaveManager : public MonoBase {
 public:
-    // Makes App::Player the loaded player, or a new one.
-    void Load();
-    // Writes the player's state and settings.
-    void Save();
+    // The settings key under which the earliest versions of the game kept the player.
+    static constexpr std::string_view kLegacyPlayerKey = "player001";
+    // While set (the debug panel clears the data and quits), saving does nothing.
+    static inline bool isClearingData = false;
+
+    // The preset player text given to players who still have the legacy key; the shipped preset when empty.
+    std::string oldPlayerSave;
 
     SaveManager();
     ~SaveManager() override;
 
+    // Makes App::Player the saved player: the legacy preset, the save file, its backup, or a new player.
+    void Load();
+    // Writes App::Player and the settings. False (with an error in the log) when the player wasn't written;
+    // the last good file is then untouched and the game goes on.
+    bool Save();
+    // Deletes the save file and its backup; files kept aside stay.
+    static void DeleteAll();
+    // Puts the text of App::Player on the clipboard, for looking into a player's state.
+    void ToJson();
+
+    // Builds a player from a save text by the loading rules and initialises it; nullptr (and the reason in
+    // error) when the text can't be read.
+    static std::unique_ptr<Player> ReadPlayer(std::string_view text, std::string& error);
+    // The text Save writes for the player.
+    static std::string WritePlayer(Player& player);
+
+    static std::filesystem::path FilePath();
+    static std::filesystem::path BackupPath();
+    // Where the preset player for the legacy key is shipped.
+    static std::filesystem::path ShippedPresetPath();
+
 private:
+    std::unique_ptr<Player> LoadLegacyPreset();
+    // The player in the file, or nullptr after the file was kept aside.
+    std::unique_ptr<Player> LoadFile(const std::filesystem::path& file);
+    std::unique_ptr<Player> CreateNewPlayer();
+    void Adopt(std::unique_ptr<Player> player);
+    void BackUpCurrentFile();
+
     std::unique_ptr<Player> player_;
+    // Whether "sv.data" holds a save this run read or wrote, and so may become the backup.
+    bool fileIsGood_ = false;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 namespace field {
@@ -116,18 +117,25 @@ private:
     }
 
     bool ReadInto(const Json& json, const RealSlot& slot, const std::string& path) {
-        if (json.is_number()) {
-            slot.Write(json.get<double>());
+        const std::optional<double> number = NumberOf(json);
+        if (!number) return Mismatch(json, path, "a number");
+        if (!std::isfinite(*number) && options_.nonFiniteFields) {
+            options_.nonFiniteFields->push_back(path);
             return true;
         }
-        if (json.is_string()) {
-            const auto& text = json.get_ref<const std::string&>();
-            constexpr double infinity = std::numeric_limits<double>::infinity();
-            if (text == "NaN") return slot.Write(std::numeric_limits<double>::quiet_NaN()), true;
-            if (text == "Infinity") return slot.Write(infinity), true;
-            if (text == "-Infinity") return slot.Write(-infinity), true;
-        }
-        return Mismatch(json, path, "a number");
+        slot.Write(*number);
+        return true;
+    }
+
+    static std::optional<double> NumberOf(const Json& json) {
+        if (json.is_number()) return json.get<double>();
+        if (!json.is_string()) return std::nullopt;
+        const auto& text = json.get_ref<const std::string&>();
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+        if (text == "Infinity") return infinity;
+        if (text == "-Infinity") return -infinity;
+        return std::nullopt;
     }
 
     bool ReadInto(const Json& json, const TextSlot& slot, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "core/config/Fields.h"
 
@@ -14,6 +15,9 @@ struct ReadOptions {
     bool rejectUnknownMembers = false;
     // Maps normally keep entries the JSON doesn't name; restoring a snapshot replaces them whole.
     bool replaceMaps = false;
+    // When set, a number that is not finite (NaN or an infinity, as a corrupted or edited save may hold) is
+    // not stored: the field keeps the value it had and its path is added here.
+    std::vector<std::string>* nonFiniteFields = nullptr;
 };
 
 // Reads the JSON value into the slot. Members the JSON leaves out keep their values; lists and the map
