@@ -29,7 +29,8 @@ engine::Engine* RunningEngine() {
 
 const std::filesystem::path& RemoteDocumentPath() {
     static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("pelloran-fuzz-remote-" + std::to_string(::getpid()) + ".json");
+        std::filesystem::temp_directory_path() /
+        ("pelloran-fuzz-remote-" + std::to_string(::getpid()) + ".json");
     return path;
 }
 
@@ -47,8 +48,8 @@ std::unique_ptr<MasterConfig> ShippedContent() {
 void ApplyAsRemoteDocument(MasterConfig& master, std::string_view document) {
     std::ofstream(RemoteDocumentPath(), std::ios::binary | std::ios::trunc)
         .write(document.data(), static_cast<std::streamsize>(document.size()));
-    master.SetRemoteConfig(std::make_unique<engine::RemoteConfig>(
-        engine::RemoteConfigSettings{.source = RemoteDocumentPath().string(), .minimumFetchIntervalSeconds = 0}));
+    master.SetRemoteConfig(std::make_unique<engine::RemoteConfig>(engine::RemoteConfigSettings{
+        .source = RemoteDocumentPath().string(), .minimumFetchIntervalSeconds = 0}));
     const auto task = master.FetchDataAsync();
     while (!task->isCompleted) {
         RunningEngine()->Step();
