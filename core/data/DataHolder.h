@@ -81,7 +81,11 @@ void DataHolder<TData, TConfig>::Initialize() {
 template <class TData, class TConfig>
 void DataHolder<TData, TConfig>::RemoveDataWithoutConfig() {
     std::vector<uint64_t> ids;
-    for (const auto& [id, record] : data) ids.push_back(id);
+    for (auto& [id, record] : data) {
+        // A damaged save may name another id inside the record than its key: the key is what finds it.
+        record.id = id;
+        ids.push_back(id);
+    }
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         if (!data.Find(*it)->Config()) data.Erase(*it);
     }
