@@ -5,6 +5,11 @@
 #include "core/config/NameListConfig.h"
 #include "core/data/Avatars.h"
 #include "core/items/ItemConfig.h"
+#include "core/rewards/ItemRequirement.h"
+#include "core/rewards/ItemReward.h"
+#include "core/rewards/ProgressConfigs.h"
+#include "core/rewards/ShipReward.h"
+#include "core/rewards/StateRequirements.h"
 
 void RegisterContentTypes() {
     using Configs = KindRegistry<ScriptableConfig>;
@@ -12,4 +17,21 @@ void RegisterContentTypes() {
     Configs::Register<GameConfig>("GameConfig");
     Configs::Register<ItemConfig>("ItemConfig");
     Configs::Register<NameListConfig>("NameListConfig");
+    Configs::Register<GeneratorConfig>("GeneratorConfig");
+    Configs::Register<ResearchConfig>("ResearchConfig");
+    Configs::Register<SkillConfig>("SkillConfig");
+    Configs::Register<ShipConfig>("ShipConfig");
+
+    using Rewards = KindRegistry<Reward>;
+    Rewards::Register<ItemReward>("ItemReward");
+    Rewards::Register<ShipReward>("ShipReward");
+
+    using Requirements = KindRegistry<Requirement>;
+    Requirements::Register<GeneratorRequirement>("GeneratorRequirement");
+    Requirements::Register<ItemRequirement>("ItemRequirement");
+    Requirements::Register<PrestigeLevelRequirement>("PrestigeLevelRequirement");
+    Requirements::Register<ResearchRequirement>("ResearchRequirement");
+    Requirements::Register<SkillRequirement>("SkillRequirement");
+    Requirements::Register<TutorialStepRequirement>("TutorialStepRequirement");
+    Requirements::Register<WindowRequirement>("WindowRequirement");
 }

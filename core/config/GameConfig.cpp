@@ -4,4 +4,5 @@ void GameConfig::DescribeFields(FieldVisitor& fields) {
     ScriptableConfig::DescribeFields(fields);
     fields("softCurrency", softCurrency);
     fields("hardCurrency", hardCurrency);
+    fields("startingItems", startingItems);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/config/ScriptableConfig.h"
+
+// The configurations that rewards and requirements point at, for features that are still to come. Each holds
+// only its id and name so far; when its feature arrives it moves into that feature's folder and grows its
+// fields there.
+
+// A building of the island.
+class GeneratorConfig : public ScriptableConfig {};
+
+// A research bought with materials.
+class ResearchConfig : public ScriptableConfig {};
+
+// A skill unlocked with skill points.
+class SkillConfig : public ScriptableConfig {};
+
+// A kind of ship sent on expeditions.
+class ShipConfig : public ScriptableConfig {};

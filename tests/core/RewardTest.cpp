@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+
+#include "core/MRnd.h"
+#include "core/items/Rounding.h"
+#include "core/rewards/ItemReward.h"
+#include "core/rewards/RewardList.h"
+#include "core/rewards/ShipReward.h"
+#include "tests/core/RewardTestIsland.h"
+
+namespace {
+
+using Type = ItemReward::AmountType;
+
+struct AmountCase {
+    const char* what;
+    Type type;
+    double amount;
+    int multiplier;
+    double earningPerSecond;
+    int researchLevel;
+    double researchPriceFactor;
+    double expected;
+};
+
+class ItemRewardAmountTest : public RewardTestIsland, public ::testing::WithParamInterface<AmountCase> {};
+
+TEST_P(ItemRewardAmountTest, FollowsItsAmountRule) {
+    const AmountCase& given = GetParam();
+    progress->earningPerSecond = given.earningPerSecond;
+    progress->researchLevels[kDocks] = given.researchLevel;
+    progress->researchPriceFactor = given.researchPriceFactor;
+    ItemReward reward;
+    reward.item = ConfigRef<ItemConfig>(kCoins);
+    reward.amountType = given.type;
+    reward.amount = given.amount;
+    reward.multiplier = given.multiplier;
+    reward.researchConfig = ConfigRef<ResearchConfig>(kDocks);
+
+    EXPECT_EQ(reward.Amount(), given.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ItemRewardAmountTest,
+    ::testing::Values(
+        AmountCase{"ConstantAsAuthored", Type::Constant, 12.5, 0, 0, 0, 1, 12.5},
+        AmountCase{"ScaledNeverBelowTheMinimum", Type::Scaled, 0, 60, 1, 0, 1, 100},
+        AmountCase{"ScaledIsSecondsOfIncome", Type::Scaled, 0, 60, 2.5, 0, 1, 150},
+        AmountCase{"ScaledWithoutIncomeIsTheMinimum", Type::Scaled, 0, 60, 0, 0, 1, 100},
+        AmountCase{"ResearchLevelGrowsByTheMultiplier", Type::ScaledByResearchLevel, 10, 2, 0, 3, 1, 80},
+        AmountCase{"ResearchLevelZeroIsTheAmountRounded", Type::ScaledByResearchLevel, 2.5, 2, 0, 0, 1, 2},
+        AmountCase{"ResearchLevelHalvesGoToEven", Type::ScaledByResearchLevel, 1.5, 3, 0, 1, 1, 4},
+        AmountCase{"ResearchPriceModifiersComeAfterRounding", Type::ScaledByResearchLevel, 10, 2, 0, 0, 1.25,
+                   12.5}),
+    [](const auto& testCase) { return std::string(testCase.param.what); });
+
+TEST_F(RewardTestIsland, ARandomAmountIsDrawnAnewOnEveryReadWithinItsBounds) {
+    MRnd::Seed(5);
+    ItemReward reward;
+    reward.amountType = Type::Random;
+    reward.amountMin = 10;
+    reward.amountMax = 20;
+
+    std::set<double> drawn;
+    for (int read = 0; read < 200; ++read) {
+        const double amount = reward.Amount().value();
+        EXPECT_GE(amount, 10);
+        EXPECT_LT(amount, 20);
+        drawn.insert(amount);
+    }
+    EXPECT_GT(drawn.size(), 150u);
+}
+
+TEST_F(RewardTestIsland, AmountsThatNeedMissingProgressAreUnknownAndGrantNothing) {
+    ForgetProgress();
+    inventory->AddItem(kCoins, 7);
+    ItemReward scaled;
+    scaled.item = ConfigRef<ItemConfig>(kCoins);
+    scaled.amountType = Type::Scaled;
+    scaled.multiplier = 60;
+    ItemReward byResearch;
+    byResearch.item = ConfigRef<ItemConfig>(kCoins);
+    byResearch.amountType = Type::ScaledByResearchLevel;
+    byResearch.amount = 10;
+    byResearch.researchConfig = ConfigRef<ResearchConfig>(kDocks);
+
+    EXPECT_EQ(scaled.Amount(), std::nullopt);
+    scaled.Execute();
+    byResearch.Execute();
+
+    EXPECT_EQ(inventory->GetAmount(kCoins), 7);
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "income per second, which is not known yet"));
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "level of 'Docks', which is not known yet"));
+    EXPECT_TRUE(logs.Contains("nothing is granted"));
+}
+
+struct CreditCase {
+    const char* what;
+    bool useParticles;
+    double held;
+    double amount;
+    double expected;
+};
+
+class ItemRewardCreditTest : public RewardTestIsland, public ::testing::WithParamInterface<CreditCase> {};
+
+TEST_P(ItemRewardCreditTest, ClaimingCreditsTheInventoryOnceWithItsRounding) {
+    const CreditCase& given = GetParam();
+    if (given.held > 0) inventory->SetAmount(kCoins, given.held);
+    ItemReward reward;
+    reward.item = ConfigRef<ItemConfig>(kCoins);
+    reward.amount = given.amount;
+    reward.useParticles = given.useParticles;
+    int changes = 0;
+    const auto counting = Events::OnItemChanged.Add([&](uint64_t) { ++changes; });
+
+    reward.Claim();
+
+    EXPECT_EQ(inventory->GetAmount(kCoins), given.expected);
+    EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Credits, ItemRewardCreditTest,
+                         ::testing::Values(
+                             // Granted directly: only a new entry is rounded.
+                             CreditCase{"DirectNewEntryRoundsHalfToEven", false, 0, 2.5, 2},
+                             CreditCase{"DirectExistingEntryTakesTheAmountAsItIs", false, 2, 2.5, 4.5},
+                             // With tokens: every credit is rounded, as the player watches it arrive.
+                             CreditCase{"TokensRoundANewEntry", true, 0, 3.5, 4},
+                             CreditCase{"TokensRoundOnAnExistingEntry", true, 2, 2.5, 4},
+                             CreditCase{"TokensBelowOneAddZero", true, 2, 0.4, 2}),
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
+
+TEST_F(RewardTestIsland, ARewardMeantForThePopupIsRefusedWhileThereIsNoPopup) {
+    ItemReward reward;
+    reward.item = ConfigRef<ItemConfig>(kGems);
+    reward.amount = 5;
+    reward.useRewardPopup = true;
+
+    reward.Claim();
+
+    EXPECT_FALSE(inventory->HasItem(kGems));
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "reward popup is not in the game yet"));
+}
+
+TEST_F(RewardTestIsland, ARewardOfAMissingItemOrWithoutAPlayerGrantsNothing) {
+    ItemReward missing;
+    missing.item = ConfigRef<ItemConfig>(kMissing);
+    missing.amount = 5;
+    missing.Execute();
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "names item 99, which does not exist"));
+
+    App::Player = nullptr;
+    ItemReward coins;
+    coins.item = ConfigRef<ItemConfig>(kCoins);
+    coins.amount = 5;
+    coins.Execute();
+
+    EXPECT_TRUE(inventory->items.Empty());
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "No player is loaded"));
+}
+
+TEST_F(RewardTestIsland, AShipRewardAddsOneShipOfItsKindOrSaysWhyNot) {
+    ShipReward raft;
+    raft.config = ConfigRef<ShipConfig>(kRaft);
+
+    raft.Execute();
+    EXPECT_EQ(progress->shipsAdded, std::vector<uint64_t>{kRaft});
+
+    ForgetProgress();
+    raft.Execute();
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "no fleet yet: the ship 'Raft' is not granted"));
+    raft.Claim();
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "reward popup is not in the game yet"));
+}
+
+TEST_F(RewardTestIsland, AListClaimsEveryRewardAndSkipsEmptyEntries) {
+    auto list = Authored<RewardList>(R"({"rewards": [
+        {"class": "ItemReward", "item": 11, "amount": 3},
+        null,
+        {"class": "ShipReward", "config": 51},
+        {"class": "ItemReward", "item": 11, "amount": 4, "useParticles": true}]})");
+
+    list.Claim();
+
+    EXPECT_EQ(inventory->GetAmount(kCoins), 7);
+    EXPECT_TRUE(progress->shipsAdded.empty()) << "a claimed ship waits for the reward popup";
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "reward popup is not in the game yet"));
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "NULL reward in list"));
+}
+
+}  // namespace
