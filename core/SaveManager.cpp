@@ -10,7 +10,10 @@
 #include "core/Epoch.h"
 #include "core/Log.h"
 #include "core/Player.h"
+#include "core/config/ConfigManager.h"
 #include "core/config/ContentLoader.h"
+#include "core/config/GameConfig.h"
+#include "core/rewards/Reward.h"
 #include "core/save/SaveText.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
@@ -88,12 +91,18 @@ std::unique_ptr<Player> SaveManager::ReadPlayer(std::string_view text, std::stri
 }
 
 std::string SaveManager::WritePlayer(Player& player) {
+    // The day is settled before anything is written, so the whole text describes one day.
+    player.GlobalResetTimestamp();
     return save::ToText(field::SlotOf(player));
 }
 
 void SaveManager::Load() {
     if (engine::KeyValueStore::HasKey(kLegacyPlayerKey)) {
-        Adopt(LoadLegacyPreset());
+        if (auto preset = LoadLegacyPreset()) {
+            Adopt(std::move(preset));
+        } else {
+            StartNewPlayer();
+        }
         return;
     }
     for (const auto& file : {FilePath(), BackupPath()}) {
@@ -104,7 +113,7 @@ void SaveManager::Load() {
             return;
         }
     }
-    Adopt(CreateNewPlayer());
+    StartNewPlayer();
 }
 
 std::unique_ptr<Player> SaveManager::LoadLegacyPreset() {
@@ -114,9 +123,8 @@ std::unique_ptr<Player> SaveManager::LoadLegacyPreset() {
     if (preset->empty()) preset = ReadWholeFile(ShippedPresetPath());
     std::string error = "the shipped preset player can't be read";
     std::unique_ptr<Player> player = preset ? ReadPlayer(*preset, error) : nullptr;
-    if (player) return player;
-    Log::Wrn(std::string(kUnreadableWarning) + ": " + error);
-    return CreateNewPlayer();
+    if (!player) Log::Wrn(std::string(kUnreadableWarning) + ": " + error);
+    return player;
 }
 
 std::unique_ptr<Player> SaveManager::LoadFile(const std::filesystem::path& file) {
@@ -131,10 +139,17 @@ std::unique_ptr<Player> SaveManager::LoadFile(const std::filesystem::path& file)
     return nullptr;
 }
 
-std::unique_ptr<Player> SaveManager::CreateNewPlayer() {
-    auto player = std::make_unique<Player>();
-    player->Initialize();
-    return player;
+void SaveManager::StartNewPlayer() {
+    Adopt(std::make_unique<Player>());
+    const GameConfig* game = App::Configs ? App::Configs->Get<GameConfig>() : nullptr;
+    if (!game) {
+        Log::Wrn("[SaveManager] There is no game configuration: the new player starts with nothing");
+    } else {
+        for (const auto& reward : game->startingItems) {
+            if (reward) reward->Execute();
+        }
+    }
+    player_->Initialize();
 }
 
 void SaveManager::Adopt(std::unique_ptr<Player> player) {
@@ -148,8 +163,6 @@ bool SaveManager::Save() {
     if (App::Player) {
         std::string text;
         try {
-            // The day is settled before anything is written, so the whole file describes one day.
-            App::Player->GlobalResetTimestamp();
             text = WritePlayer(*App::Player);
         } catch (const std::exception& failure) {
             Log::Err("[SaveManager] " + std::string(failure.what()));

@@ -38,7 +38,8 @@ public:
     // Builds a player from a save text by the loading rules and initialises it; nullptr (and the reason in
     // error) when the text can't be read.
     static std::unique_ptr<Player> ReadPlayer(std::string_view text, std::string& error);
-    // The text Save writes for the player.
+    // The text Save writes for the player. A daily reset that has passed is taken first, so its effects are
+    // in the text.
     static std::string WritePlayer(Player& player);
 
     static std::filesystem::path FilePath();
@@ -47,10 +48,12 @@ public:
     static std::filesystem::path ShippedPresetPath();
 
 private:
+    // The preset player for the legacy key (the key-value store is cleared first); nullptr when unreadable.
     std::unique_ptr<Player> LoadLegacyPreset();
     // The player in the file, or nullptr after the file was kept aside.
     std::unique_ptr<Player> LoadFile(const std::filesystem::path& file);
-    std::unique_ptr<Player> CreateNewPlayer();
+    // A new player with the game's starting items, granted once, here and nowhere else.
+    void StartNewPlayer();
     void Adopt(std::unique_ptr<Player> player);
     void BackUpCurrentFile();
 
