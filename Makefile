@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: play test setup build bench fuzz format clean
+.PHONY: play test setup build bench fuzz format clean asan-configure
 
 setup:
 	@bash scripts/setup.sh
@@ -16,9 +16,13 @@ build: setup
 play: build
 	./build/dev/pelloran
 
-test: build
-	ctest --preset dev -j $(JOBS)
+# The sanitized build uses clang; a build folder configured earlier with another compiler starts afresh.
+asan-configure: setup
+	@grep -qs '^CMAKE_CXX_COMPILER:FILEPATH=.*clang' build/asan/CMakeCache.txt || rm -rf build/asan
 	@cmake --preset asan >/dev/null
+
+test: build asan-configure
+	ctest --preset dev -j $(JOBS)
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
@@ -26,8 +30,7 @@ bench: build
 	./build/dev/bench/pelloran_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # Each fuzz target in turn for FUZZ_SECONDS, growing its corpus in build/asan/fuzz/corpus.
-fuzz: setup
-	@cmake --preset asan >/dev/null
+fuzz: asan-configure
 	@cmake --build --preset asan -j $(JOBS)
 	@for source in fuzz/*.cpp; do \
 		name=$$(basename $$source .cpp); \

@@ -59,6 +59,10 @@ TEST_F(EngineFrameTest, PauseAndQuitReachEveryActiveComponent) {
     engine->SetPaused(false);
     EXPECT_EQ(active.pauses, (std::vector<bool>{true, false}));
     EXPECT_TRUE(inactive.pauses.empty());
+    // Quit before the records go out of scope.
+    engine->Shutdown();
+    EXPECT_EQ(active.quits, 1);
+    EXPECT_EQ(inactive.quits, 0);
 }
 
 TEST_F(EngineFrameTest, ActionsPostedFromAnotherThreadRunOnTheNextFrame) {

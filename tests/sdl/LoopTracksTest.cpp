@@ -44,7 +44,8 @@ TEST(LoopTracksTest, ANewTrackCrossFadesWithTheOneItReplaces) {
     EXPECT_FLOAT_EQ(arriving->LevelAt(5.25), 0.25f);
 
     EXPECT_TRUE(loops.RemoveFadedOut(5.5).empty());
-    EXPECT_EQ(loops.RemoveFadedOut(6), std::vector<uint64_t>{leaving->id});
+    const uint64_t leavingId = leaving->id;  // the track is gone once removed
+    EXPECT_EQ(loops.RemoveFadedOut(6), std::vector<uint64_t>{leavingId});
     EXPECT_EQ(loops.All().size(), 1u);
 }
 
