@@ -45,9 +45,10 @@ std::optional<double> ItemReward::TryAmount(std::string_view consequence) const 
                                ", which does not exist");
             }
             const std::optional<int> level = progress.ResearchLevel(researchConfig.id);
-            if (!level)
+            if (!level) {
                 return unknown("scales with the level of '" + researchConfig->name +
                                "', which is not known yet");
+            }
             const double scaled = ScaleByLevel(amount, static_cast<float>(multiplier), *level);
             const std::optional<double> modified = progress.ApplyResearchPriceModifiers(scaled);
             if (!modified) return unknown("needs the research price modifiers, which are not known yet");
