@@ -113,10 +113,7 @@ private:
 // The player converted to the file's text, as a save does before it writes.
 void BM_SaveLateGamePlayerToText(benchmark::State& state) {
     LateGame game;
-    for (auto _ : state) {
-        App::Player->GlobalResetTimestamp();
-        benchmark::DoNotOptimize(SaveManager::WritePlayer(*App::Player));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(SaveManager::WritePlayer(*App::Player));
     state.counters["records"] = LateGame::Records();
     state.counters["file_bytes"] = LateGame::FileBytes();
 }

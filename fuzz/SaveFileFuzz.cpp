@@ -34,12 +34,6 @@ std::string& DataFolder() {
     std::abort();
 }
 
-// The player's text as a save writes it: the day is settled first.
-std::string SavedText(Player& player) {
-    player.GlobalResetTimestamp();
-    return SaveManager::WritePlayer(player);
-}
-
 // The game as it runs, on the shipped content, in a data folder of its own.
 void StartGame() {
     DataFolder() = (std::filesystem::temp_directory_path() / "pelloran-fuzz-save-XXXXXX").string();
@@ -72,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::unique_ptr<Player> loaded = SaveManager::ReadPlayer(input, error);
     if (!loaded) return 0;
 
-    const std::string written = SavedText(*loaded);
+    const std::string written = SaveManager::WritePlayer(*loaded);
     const std::unique_ptr<Player> reloaded = SaveManager::ReadPlayer(written, error);
     if (!reloaded) Fail("A save written from a loaded file doesn't load (" + error + ")", written);
-    if (SavedText(*reloaded) != written)
+    if (SaveManager::WritePlayer(*reloaded) != written)
         Fail("A save doesn't load back to the text it was written as", written);
     return 0;
 }

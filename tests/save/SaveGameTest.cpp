@@ -54,8 +54,6 @@ void GiveState(Player& player, int state) {
 
 std::string SaveGameTest::TextOfState(int state) {
     GiveState(CurrentPlayer(), state);
-    // Saving settles the day before it writes anything.
-    CurrentPlayer().GlobalResetTimestamp();
     return SaveManager::WritePlayer(CurrentPlayer());
 }
 
