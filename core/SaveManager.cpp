@@ -3,7 +3,9 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "core/App.h"
@@ -159,27 +161,27 @@ void SaveManager::Adopt(std::unique_ptr<Player> player) {
 
 bool SaveManager::Save() {
     if (isClearingData) return false;
-    bool written = false;
-    if (App::Player) {
-        std::string text;
-        try {
-            text = WritePlayer(*App::Player);
-        } catch (const std::exception& failure) {
-            Log::Err("[SaveManager] " + std::string(failure.what()));
-        }
-        if (!text.empty()) {
-            BackUpCurrentFile();
-            std::string error;
-            written = engine::WriteFileAtomically(FilePath(), text, error);
-            if (written) {
-                fileIsGood_ = true;
-            } else {
-                Log::Err("[SaveManager] " + error);
-            }
-        }
-    }
+    const bool written = App::Player && WriteFile(*App::Player);
     engine::KeyValueStore::Save();
     return written;
+}
+
+bool SaveManager::WriteFile(Player& player) {
+    std::string text;
+    try {
+        text = WritePlayer(player);
+    } catch (const std::exception& failure) {
+        Log::Err("[SaveManager] " + std::string(failure.what()));
+        return false;
+    }
+    BackUpCurrentFile();
+    std::string error;
+    if (!engine::WriteFileAtomically(FilePath(), text, error)) {
+        Log::Err("[SaveManager] " + error);
+        return false;
+    }
+    fileIsGood_ = true;
+    return true;
 }
 
 // The current file becomes the backup through a link (no copy), falling back to a copy where links aren't

@@ -55,6 +55,8 @@ private:
     // A new player with the game's starting items, granted once, here and nowhere else.
     void StartNewPlayer();
     void Adopt(std::unique_ptr<Player> player);
+    // Writes the player's text over the file, keeping the previous good file as the backup.
+    bool WriteFile(Player& player);
     void BackUpCurrentFile();
 
     std::unique_ptr<Player> player_;
