@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/Player.h"
+#include "core/SaveManager.h"
 #include "core/TimersManager.h"
 #include "core/config/MasterConfig.h"
 #include "engine/Application.h"
@@ -87,6 +88,16 @@ TEST(Program, HeadlessRunOfSixHundredFramesBeatsTenSeconds) {
     auto listening = Events::OnEverySecond.Add([&] { ++seconds; });
     EXPECT_EQ(RunProgram({"--headless", "--frames", "600"}), 0);
     EXPECT_EQ(seconds, 10);
+}
+
+TEST(Program, AHeadlessRunWritesTheSaveFileWhenItQuits) {
+    std::filesystem::remove(SaveManager::FilePath());
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "30"}), 0);
+    std::ifstream file(SaveManager::FilePath());
+    ASSERT_TRUE(file) << "no save file after quitting";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string error;
+    EXPECT_NE(SaveManager::ReadPlayer(text, error), nullptr) << error;
 }
 
 TEST(Program, BadArgumentsExitWithTwo) {
