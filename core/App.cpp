@@ -9,6 +9,7 @@
 #include "core/TimersManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/items/ItemDatabase.h"
+#include "economy/balance/BalanceConfig.h"
 #include "engine/Application.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/windows/WindowManager.h"
@@ -25,6 +26,7 @@ void App::Awake() {
     analytics_ = std::make_unique<::Analytics>();
     Analytics = analytics_.get();
     Configs = GameObject().GetComponentInChildren<ConfigManager>(true);
+    balance = Configs ? Configs->Get<BalanceConfig>() : nullptr;
     timers_ = std::make_unique<TimersManager>();
     Timers = timers_.get();
     items_ = std::make_unique<ItemDatabase>(Configs);
@@ -68,6 +70,7 @@ void App::OnDestroy() {
     if (Analytics == analytics_.get()) Analytics = nullptr;
     if (Items == items_.get()) Items = nullptr;
     Configs = nullptr;
+    balance = nullptr;
     Input = nullptr;
     Pool = nullptr;
     Windows = nullptr;

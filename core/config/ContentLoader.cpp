@@ -213,5 +213,10 @@ ContentLoadResult ContentLoader::LoadFolder(const std::filesystem::path& folder)
 
     auto master = std::make_unique<MasterConfig>();
     for (auto& config : loaded) master->Add(std::move(config));
+    for (std::size_t i = 0; i < master->configs.size(); ++i) {
+        if (!master->configs[i]->Validate(*master, error)) {
+            return {nullptr, origins[i].file + ": " + origins[i].Path() + "." + error};
+        }
+    }
     return {std::move(master), {}};
 }

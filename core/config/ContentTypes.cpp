@@ -10,10 +10,12 @@
 #include "core/rewards/ProgressConfigs.h"
 #include "core/rewards/ShipReward.h"
 #include "core/rewards/StateRequirements.h"
+#include "economy/balance/BalanceConfig.h"
 
 void RegisterContentTypes() {
     using Configs = KindRegistry<ScriptableConfig>;
     Configs::Register<AvatarConfig>("AvatarConfig");
+    Configs::Register<BalanceConfig>("BalanceConfig");
     Configs::Register<GameConfig>("GameConfig");
     Configs::Register<ItemConfig>("ItemConfig");
     Configs::Register<NameListConfig>("NameListConfig");

@@ -14,6 +14,10 @@ void ScriptableConfig::DescribeFields(FieldVisitor& fields) {
     fields("name", name);
 }
 
+bool ScriptableConfig::Validate(const MasterConfig&, std::string&) const {
+    return true;
+}
+
 bool ScriptableConfig::Overwrite(std::string_view json) {
     // A value can fail halfway through; the snapshot, read back whole, puts every field back as it was.
     const std::string snapshot = JsonText();

@@ -7,6 +7,8 @@
 #include "core/config/Fields.h"
 #include "engine/Object.h"
 
+class MasterConfig;
+
 // The base of every configuration object: authored content that ships with the game, found by its id,
 // read-only while the game runs except for the remote overwrite at start.
 class ScriptableConfig : public engine::Object {
@@ -20,6 +22,9 @@ public:
 
     // Derived classes list their own fields after calling the base version.
     virtual void DescribeFields(FieldVisitor& fields);
+    // Checks the rules that field types can't express, once all content is loaded and bound. A broken rule
+    // writes "field: problem" into error and returns false, which stops start-up.
+    virtual bool Validate(const MasterConfig& content, std::string& error) const;
 
     // Applies a JSON object to the fields it names; the others keep their values. When the text is not a
     // valid value of this class, nothing changes and the reason is logged. Returns whether it was applied.

@@ -1,0 +1,187 @@
+#include "economy/balance/BalanceConfig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+
+#include "core/Log.h"
+#include "core/NumberUtils.h"
+#include "core/config/Fields.h"
+#include "core/config/MasterConfig.h"
+#include "core/items/Rounding.h"
+#include "core/rewards/ProgressConfigs.h"
+#include "economy/Economy.h"
+#include "economy/modifiers/Mod.h"
+
+std::string BalanceConfig::GeneratorWrapper::IPS() const {
+    return NumberUtils::ToPrice(RoundHalfToEven(productionPerCycle / productionTime));
+}
+
+double BalanceConfig::GeneratorWrapper::BaseUpgradePrice(int level) const {
+    return RoundHalfToEven(upgradePriceAmount * std::pow(upgradePriceMultiplier, level));
+}
+
+double BalanceConfig::NPCIdeaWrapper::BaseAmount() const {
+    return std::max(Economy::EarningPerSecond(true) * baseIPSMultiplier, 1.0);
+}
+
+double BalanceConfig::NPCIdeaWrapper::RewardAmount() const {
+    return std::max(BaseAmount() * rewardAmountMultiplier, 1.0);
+}
+
+double BalanceConfig::NPCIdeaWrapper::RewardAdAmount() const {
+    return std::max(BaseAmount() * rewardAmountAdMultiplier, 1.0);
+}
+
+const BalanceConfig::GeneratorWrapper* BalanceConfig::Generator(uint64_t generatorId) const {
+    const auto found = std::find_if(generators.begin(), generators.end(),
+                                    [&](const GeneratorWrapper& record) { return record.id == generatorId; });
+    if (found != generators.end()) return &*found;
+    Log::Wrn(name + ": no balance record for building " + std::to_string(generatorId));
+    return nullptr;
+}
+
+void BalanceConfig::PrestigeWrapper::DescribeFields(FieldVisitor& fields) {
+    fields("superPrestigeMultiplier", superPrestigeMultiplier);
+    fields("superPrestigePrice", superPrestigePrice);
+    fields("baseMultiplier", baseMultiplier);
+    fields("multiplierIncrement", multiplierIncrement);
+    fields("prestigueThresholdScaling", prestigueThresholdScaling);
+    fields("maxMultiplier", maxMultiplier);
+    fields("thresholds", thresholds);
+}
+
+void BalanceConfig::GeneratorWrapper::DescribeFields(FieldVisitor& fields) {
+    fields("id", id);
+    fields("buyPriceAmount", buyPriceAmount);
+    fields("upgradePriceAmount", upgradePriceAmount);
+    fields("upgradePriceMultiplier", upgradePriceMultiplier);
+    fields("productionPerCycle", productionPerCycle);
+    fields("productionTime", productionTime);
+    fields.Derived("IPS", IPS());
+}
+
+void BalanceConfig::ExpeditionWrapper::DescribeFields(FieldVisitor& fields) {
+    fields("resetCurrency", resetCurrency);
+    fields("resetPrice", resetPrice);
+    fields("hcSkipMaxPrice", hcSkipMaxPrice);
+    fields("hcMinutePrice", hcMinutePrice);
+    fields("adSkipDuration", adSkipDuration);
+    fields("crewAmount", crewAmount);
+    fields("dockLevelThresholds", dockLevelThresholds);
+}
+
+void BalanceConfig::NPCIdeaWrapper::DescribeFields(FieldVisitor& fields) {
+    fields("rewardCurrency", rewardCurrency);
+    fields("baseIPSMultiplier", baseIPSMultiplier);
+    fields("rewardAmountMultiplier", rewardAmountMultiplier);
+    fields("rewardAmountAdMultiplier", rewardAmountAdMultiplier);
+    fields("minSecondsAfterGameStart", minSecondsAfterGameStart);
+    fields("minSecondsBetweenRewards", minSecondsBetweenRewards);
+}
+
+void BalanceConfig::DescribeFields(FieldVisitor& fields) {
+    ScriptableConfig::DescribeFields(fields);
+    fields("prestige", prestige);
+    fields("generators", generators);
+    fields("generatorThresholds", generatorThresholds);
+    fields("expeditions", expeditions);
+    fields("npcIdea", npcIdea);
+}
+
+namespace {
+
+std::string At(std::string_view list, std::size_t index, std::string_view field) {
+    return std::string(list) + "[" + std::to_string(index) + "]." + std::string(field);
+}
+
+bool Refuse(std::string& error, std::string text) {
+    error = std::move(text);
+    return false;
+}
+
+bool ValidGenerators(const std::vector<BalanceConfig::GeneratorWrapper>& generators,
+                     const MasterConfig& content, std::string& error) {
+    std::unordered_set<uint64_t> balanced;
+    for (std::size_t i = 0; i < generators.size(); ++i) {
+        const auto& record = generators[i];
+        const auto found = content.dConfigs.find(record.id);
+        if (found == content.dConfigs.end() || !dynamic_cast<GeneratorConfig*>(found->second)) {
+            return Refuse(error,
+                          At("generators", i, "id") + ": no building has id " + std::to_string(record.id));
+        }
+        if (!balanced.insert(record.id).second) {
+            return Refuse(error, At("generators", i, "id") + ": building " + std::to_string(record.id) +
+                                     " already has a balance record");
+        }
+        if (!(record.productionTime > 0) || !std::isfinite(record.productionTime)) {
+            return Refuse(error, At("generators", i, "productionTime") +
+                                     ": the cycle time must be above 0, found " +
+                                     std::to_string(record.productionTime));
+        }
+        if (!(record.upgradePriceMultiplier >= 1)) {
+            return Refuse(error, At("generators", i, "upgradePriceMultiplier") +
+                                     ": upgrades can't get cheaper, found " +
+                                     std::to_string(record.upgradePriceMultiplier));
+        }
+        const std::pair<std::string_view, double> amounts[] = {
+            {"buyPriceAmount", record.buyPriceAmount},
+            {"upgradePriceAmount", record.upgradePriceAmount},
+            {"productionPerCycle", record.productionPerCycle}};
+        for (const auto& [field, amount] : amounts) {
+            if (!(amount >= 0) || !std::isfinite(amount)) {
+                return Refuse(error, At("generators", i, field) + ": must be 0 or more, found " +
+                                         std::to_string(amount));
+            }
+        }
+    }
+    for (const ScriptableConfig* config : content.configs) {
+        if (dynamic_cast<const GeneratorConfig*>(config) && !balanced.contains(config->id)) {
+            return Refuse(error, "generators: building " + std::to_string(config->id) + " (" + config->name +
+                                     ") has no balance record");
+        }
+    }
+    return true;
+}
+
+bool ValidThresholds(const std::vector<LevelThreshold>& thresholds, std::string& error) {
+    if (thresholds.size() < 2) {
+        return Refuse(error, "generatorThresholds: at least two thresholds are needed, found " +
+                                 std::to_string(thresholds.size()));
+    }
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        const LevelThreshold& threshold = thresholds[i];
+        if (threshold.level < 1) {
+            return Refuse(error, At("generatorThresholds", i, "level") + ": levels start at 1, found " +
+                                     std::to_string(threshold.level));
+        }
+        if (i > 0 && threshold.level < thresholds[i - 1].level) {
+            return Refuse(error, At("generatorThresholds", i, "level") + ": level " +
+                                     std::to_string(threshold.level) + " comes after level " +
+                                     std::to_string(thresholds[i - 1].level) +
+                                     "; the list must be ascending");
+        }
+        const bool isTime = threshold.type == LevelThreshold::Type::Time;
+        const double most = isTime ? Mod::kMaxReductionPct : HUGE_VAL;
+        if (!(threshold.multiplier >= 0 && threshold.multiplier <= most)) {
+            return Refuse(error,
+                          At("generatorThresholds", i, "multiplier") + ": " +
+                              (isTime ? "a cycle can be cut by 0 to 95 %" : "a bonus can't be negative") +
+                              ", found " + std::to_string(threshold.multiplier));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BalanceConfig::Validate(const MasterConfig& content, std::string& error) const {
+    if (!ValidGenerators(generators, content, error) || !ValidThresholds(generatorThresholds, error))
+        return false;
+    if (prestige.thresholds.empty()) {
+        return Refuse(error,
+                      "prestige.thresholds: every island needs the points of its prestige, found none");
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+#include "economy/modifiers/EconomyInputs.h"
+
+namespace {
+
+std::unique_ptr<EconomyInputs>& Installed() {
+    static std::unique_ptr<EconomyInputs> installed = std::make_unique<EconomyInputs>();
+    return installed;
+}
+
+}  // namespace
+
+EconomyInputs& EconomyInputs::Current() {
+    return *Installed();
+}
+
+void EconomyInputs::Install(std::unique_ptr<EconomyInputs> inputs) {
+    Installed() = inputs ? std::move(inputs) : std::make_unique<EconomyInputs>();
+}
