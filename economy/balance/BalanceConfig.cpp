@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <unordered_set>
 #include <utility>
 
@@ -96,6 +97,13 @@ std::string At(std::string_view list, std::size_t index, std::string_view field)
     return std::string(list) + "[" + std::to_string(index) + "]." + std::string(field);
 }
 
+// A number as a designer wrote it: 0.9, -2, 100.
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 bool Refuse(std::string& error, std::string text) {
     error = std::move(text);
     return false;
@@ -118,12 +126,12 @@ bool ValidGenerators(const std::vector<BalanceConfig::GeneratorWrapper>& generat
         if (!(record.productionTime > 0) || !std::isfinite(record.productionTime)) {
             return Refuse(error, At("generators", i, "productionTime") +
                                      ": the cycle time must be above 0, found " +
-                                     std::to_string(record.productionTime));
+                                     Number(record.productionTime));
         }
         if (!(record.upgradePriceMultiplier >= 1)) {
             return Refuse(error, At("generators", i, "upgradePriceMultiplier") +
                                      ": upgrades can't get cheaper, found " +
-                                     std::to_string(record.upgradePriceMultiplier));
+                                     Number(record.upgradePriceMultiplier));
         }
         const std::pair<std::string_view, double> amounts[] = {
             {"buyPriceAmount", record.buyPriceAmount},
@@ -131,8 +139,8 @@ bool ValidGenerators(const std::vector<BalanceConfig::GeneratorWrapper>& generat
             {"productionPerCycle", record.productionPerCycle}};
         for (const auto& [field, amount] : amounts) {
             if (!(amount >= 0) || !std::isfinite(amount)) {
-                return Refuse(error, At("generators", i, field) + ": must be 0 or more, found " +
-                                         std::to_string(amount));
+                return Refuse(error,
+                              At("generators", i, field) + ": must be 0 or more, found " + Number(amount));
             }
         }
     }
@@ -168,7 +176,7 @@ bool ValidThresholds(const std::vector<LevelThreshold>& thresholds, std::string&
             return Refuse(error,
                           At("generatorThresholds", i, "multiplier") + ": " +
                               (isTime ? "a cycle can be cut by 0 to 95 %" : "a bonus can't be negative") +
-                              ", found " + std::to_string(threshold.multiplier));
+                              ", found " + Number(threshold.multiplier));
         }
     }
     return true;
