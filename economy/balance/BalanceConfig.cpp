@@ -114,11 +114,6 @@ bool ValidGenerators(const std::vector<BalanceConfig::GeneratorWrapper>& generat
     std::unordered_set<uint64_t> balanced;
     for (std::size_t i = 0; i < generators.size(); ++i) {
         const auto& record = generators[i];
-        const auto found = content.dConfigs.find(record.id);
-        if (found == content.dConfigs.end() || !dynamic_cast<GeneratorConfig*>(found->second)) {
-            return Refuse(error,
-                          At("generators", i, "id") + ": no building has id " + std::to_string(record.id));
-        }
         if (!balanced.insert(record.id).second) {
             return Refuse(error, At("generators", i, "id") + ": building " + std::to_string(record.id) +
                                      " already has a balance record");
