@@ -14,6 +14,8 @@ Player::Player() {
 
 void Player::Initialize() {
     saveVersion = engine::Application::Version();
+    doubleProfits.Initialize();
+    offlineIncome.Initialize();
 }
 
 int Player::GlobalResetTimestamp() {
@@ -33,6 +35,8 @@ void Player::RemoveDataWithoutConfig() {
 void Player::DescribeFields(FieldVisitor& fields) {
     fields("name", name);
     fields("inventory", inventory);
+    fields("doubleProfits", doubleProfits);
+    fields("offlineIncome", offlineIncome);
     fields("tutorial", tutorial);
     fields("avatars", avatars);
     fields("globalResetTime", globalResetTime);

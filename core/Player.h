@@ -5,6 +5,8 @@
 
 #include "core/data/Avatars.h"
 #include "core/items/Inventory.h"
+#include "economy/boost/DoubleProfits.h"
+#include "economy/offline/OfflineIncome.h"
 #include "tutorial/TutorialManager.h"
 
 class FieldVisitor;
@@ -24,6 +26,8 @@ public:
     // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
     // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
     // (tutorial, avatars), ships, achievements.
+    DoubleProfits doubleProfits;
+    OfflineIncome offlineIncome;
     TutorialManager tutorial;
     AvatarManager avatars;
     // The daily reset moment the player last took.

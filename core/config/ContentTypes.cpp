@@ -11,6 +11,7 @@
 #include "core/rewards/ShipReward.h"
 #include "core/rewards/StateRequirements.h"
 #include "economy/balance/BalanceConfig.h"
+#include "economy/offline/OfflineIncomeConfig.h"
 
 void RegisterContentTypes() {
     using Configs = KindRegistry<ScriptableConfig>;
@@ -19,6 +20,7 @@ void RegisterContentTypes() {
     Configs::Register<GameConfig>("GameConfig");
     Configs::Register<ItemConfig>("ItemConfig");
     Configs::Register<NameListConfig>("NameListConfig");
+    Configs::Register<OfflineIncomeConfig>("OfflineIncomeConfig");
     Configs::Register<GeneratorConfig>("GeneratorConfig");
     Configs::Register<ResearchConfig>("ResearchConfig");
     Configs::Register<SkillConfig>("SkillConfig");

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/items/Price.h"
+#include "economy/offline/OfflineIncomeConfig.h"
+#include "engine/Signal.h"
+
+class FieldVisitor;
+
+// The player's offline storage: works out what the buildings earned while the game was away (up to the
+// storage's capacity), keeps it waiting for the popup, and takes the instalments that raise the storage
+// stage.
+class OfflineIncome {
+public:
+    static constexpr int SECONDS_BETWEEN_PAYMENTS = 86400;
+
+    // Looks up the configuration and listens to pauses and island openings for the rest of its life.
+    OfflineIncome();
+    OfflineIncome(const OfflineIncome&) = delete;
+    OfflineIncome& operator=(const OfflineIncome&) = delete;
+
+    // Index of the current stage.
+    int level = 0;
+    // Instalments paid toward the next stage.
+    double currencyPaid = 0;
+    // The moment the absence is measured from; 0 until the first run.
+    int lastTimeOnlineTimestamp = 0;
+    // The moment the next instalment may be paid.
+    int lastTimePayTimestamp = 0;
+
+    bool IsBoosted() const { return boosted_; }
+    double TotalAmountProducedOffline() const { return totalAmountProducedOffline_; }
+    double AmountToPay() const;
+    // Seconds until the next instalment may be paid, never negative.
+    int TimeleftTillNextPay() const;
+    // How far the instalments have come toward the next stage, 0 … 1; 1 at the last stage.
+    float StageProgress() const;
+
+    int GetCurrentCapacityInSeconds() const;
+    const OfflineIncomeConfig::Stage* GetCurrentStage() const;
+    // nullptr at the last stage.
+    const OfflineIncomeConfig::Stage* GetNextStage() const;
+    Price GetCurrentPrice() const;
+    bool IsOnMaxLevel() const;
+    // The configuration in use; nullptr when none is loaded (the feature then stays off).
+    const OfflineIncomeConfig* Config() const { return config_; }
+
+    // Hands the waiting amount to the player as soft currency and starts afresh, unboosted.
+    void Collect();
+    // Multiplies the waiting amount by the video factor, once per waiting amount.
+    void Boost();
+    // Pays one instalment toward the next stage, at most once every 24 hours.
+    void Upgrade();
+
+    // After the record was loaded or created: a level outside the stage list is brought back into it.
+    void Initialize();
+
+    void DescribeFields(FieldVisitor& fields);
+
+private:
+    void OnAppPaused(bool isPaused);
+    void OnLevelAnimationComplete();
+    void TryShow();
+    bool CanCompute() const;
+    void LogReturn(int seconds, int counted, double produced) const;
+
+    const OfflineIncomeConfig* config_ = nullptr;
+    double totalAmountProducedOffline_ = 0;
+    bool boosted_ = false;
+    bool levelAnimationComplete_ = false;
+    engine::Subscription onAppPaused_;
+    engine::Subscription onLevelAnimationComplete_;
+};
