@@ -8,7 +8,7 @@
 #include "core/Log.h"
 #include "core/TimersManager.h"
 #include "core/config/Fields.h"
-#include "economy/boost/BoostModifiers.h"
+#include "economy/modifiers/ModManager.h"
 #include "services/ads/RewardedVideo.h"
 
 DoubleProfits::DoubleProfits() : self_(std::make_shared<DoubleProfits*>(this)) {}
@@ -25,7 +25,7 @@ int DoubleProfits::SecondsLeft() const {
 
 float DoubleProfits::Multiplier() const {
     if (!IsActive()) return 1;
-    return static_cast<float>(BoostModifiers::Current().ApplyDoubleProfitsBonus(2));
+    return static_cast<float>(ModManager::Apply(2, ModType::DoubleProfitsBonus));
 }
 
 float DoubleProfits::Percentage() const {

@@ -12,6 +12,7 @@
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
+#include "economy/modifiers/ModManager.h"
 #include "economy/offline/OfflineProduction.h"
 #include "presentation/windows/WindowManager.h"
 #include "services/analytics/AnalConsts.h"
@@ -152,7 +153,8 @@ void OfflineIncome::TryShow() {
 
     const double base = production.CalculateProducedAmountInTime(counted);
     const OfflineIncomeConfig::Stage* stage = GetCurrentStage();
-    const double produced = production.ApplyOfflineModifiers(base) * (stage ? stage->incomeMultiplier : 1);
+    const double produced =
+        ModManager::Apply(base, ModType::OfflineProffits) * (stage ? stage->incomeMultiplier : 1);
     totalAmountProducedOffline_ += produced;
     LogReturn(seconds, counted, produced);
     if (!popupOpen && totalAmountProducedOffline_ > 0) OpenWindow(WindowID::OfflineIncomePopup);

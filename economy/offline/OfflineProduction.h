@@ -2,8 +2,8 @@
 
 #include <memory>
 
-// What offline income needs from the buildings and the modifiers: the economy installs its own at start-up
-// (GeneratorsManager and ModManager); until then the island produces nothing while the player is away.
+// What offline income needs from the buildings: the buildings' manager installs its own at start-up; until
+// then the island produces nothing while the player is away.
 class OfflineProduction {
 public:
     virtual ~OfflineProduction() = default;
@@ -13,8 +13,6 @@ public:
     virtual double CalculateProducedAmountInTime(int) { return 0; }
     // Like CalculateProducedAmountInTime, but each building keeps what it made in its own store.
     virtual void SkipTime(int) {}
-    // The skill and research modifiers on offline profits.
-    virtual double ApplyOfflineModifiers(double amount) const { return amount; }
 
     // The installed source; one that produces nothing until something is installed.
     static OfflineProduction& Current();

@@ -7,8 +7,8 @@
 #include "core/Epoch.h"
 #include "core/Events.h"
 #include "core/TimersManager.h"
-#include "economy/boost/BoostModifiers.h"
 #include "economy/boost/DoubleProfits.h"
+#include "tests/economy/EconomyTestInputs.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/InstantRewardedVideo.h"
 
@@ -29,7 +29,7 @@ protected:
 
     ~DoubleProfitsTest() override {
         RewardedVideo::Install(nullptr);
-        BoostModifiers::Install(nullptr);
+        EconomyInputs::Install(nullptr);
         App::Timers = nullptr;
     }
 
@@ -151,14 +151,13 @@ TEST_F(DoubleProfitsTest, TheMultiplierDoublesWhileActiveAndIsOneTheMomentTheBoo
 }
 
 TEST_F(DoubleProfitsTest, ModifiersRaiseTheFactorOfTwo) {
-    struct PlusAQuarter : BoostModifiers {
-        double ApplyDoubleProfitsBonus(double factor) const override { return factor * 1.25; }
-    };
-    BoostModifiers::Install(std::make_unique<PlusAQuarter>());
+    TestEconomyInputs& inputs = TestEconomyInputs::Install();
+    inputs.AddSkill(ModType::DoubleProfitsBonus, 25);
+    inputs.AddResearch(ModType::DoubleProfitsBonus, 10, 2);
 
     boost.WatchAd();
 
-    EXPECT_FLOAT_EQ(boost.Multiplier(), 2.5f);
+    EXPECT_FLOAT_EQ(boost.Multiplier(), static_cast<float>(2 * 1.25 * 1.1 * 1.1));
 }
 
 TEST_F(DoubleProfitsTest, NoBoostWithoutAWatchedVideo) {

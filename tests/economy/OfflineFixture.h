@@ -18,6 +18,7 @@
 #include "economy/offline/OfflineProduction.h"
 #include "engine/Scene.h"
 #include "services/ads/RewardedVideo.h"
+#include "tests/economy/EconomyTestInputs.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/InstantRewardedVideo.h"
 
@@ -32,7 +33,6 @@ public:
         double stored = 0;
     };
     std::vector<Building> buildings;
-    double modifierFactor = 1;
     int calculations = 0;
     int skips = 0;
 
@@ -44,7 +44,6 @@ public:
         ++skips;
         Produce(seconds, true);
     }
-    double ApplyOfflineModifiers(double amount) const override { return amount * modifierFactor; }
 
 private:
     double Produce(int seconds, bool intoStores) {
@@ -101,6 +100,7 @@ protected:
     ~OfflineFixture() override {
         RewardedVideo::Install(nullptr);
         OfflineProduction::Install(nullptr);
+        EconomyInputs::Install(nullptr);
         App::Player = nullptr;
         player.reset();
         App::Items = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/Events.h"
 #include "core/IntExtensions.h"
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Absences, OfflineIncomeCapTest,
 
 TEST_F(OfflineIncomeTest, AStartedCycleFinishesOfflineAndTheStageAndModifiersMultiply) {
     Storage().level = 1;
-    buildings->modifierFactor = 1.2;
+    TestEconomyInputs::Install().AddSkill(ModType::OfflineProffits, 20);
     buildings->buildings[1].timer = 400;
     StartAndOpenIsland();
 
