@@ -18,6 +18,7 @@
 #include "economy/offline/OfflineProduction.h"
 #include "engine/Scene.h"
 #include "services/ads/RewardedVideo.h"
+#include "services/analytics/Analytics.h"
 #include "tests/economy/EconomyTestInputs.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/InstantRewardedVideo.h"
@@ -61,7 +62,8 @@ private:
 
 // A player on a small island: coins and planks, a storage of three stages (1 h, 2 h at x1.5, 4 h at x2) paid
 // in instalments of 40 planks toward 100 and 150, a popup from one minute away, and two buildings (10 coins
-// every 30 s, 250 coins every 7 min). The tutorial is done; the island has not opened yet.
+// every 30 s, 250 coins every 7 min). The tutorial is done; the island has not opened yet. Analytics are
+// written to the test's data folder.
 class OfflineFixture : public HeadlessEngineTest {
 public:
     static constexpr uint64_t kCoins = 21;
@@ -82,6 +84,7 @@ protected:
         auto& hub = engine::SceneManager::CreateObject("App");
         App::Configs = &hub.AddComponent<ConfigManager>(std::move(master));
         App::Timers = &timers;
+        App::Analytics = &analytics;
         items = std::make_unique<ItemDatabase>(App::Configs);
         App::Items = items.get();
 
@@ -105,6 +108,7 @@ protected:
         player.reset();
         App::Items = nullptr;
         App::Timers = nullptr;
+        App::Analytics = nullptr;
         App::Configs = nullptr;
     }
 
@@ -139,6 +143,7 @@ protected:
     OfflineIncomeConfig* config = nullptr;
     CycleBuildings* buildings = nullptr;
     TimersManager timers;
+    Analytics analytics;
     std::unique_ptr<ItemDatabase> items;
     std::unique_ptr<Player> player;
 

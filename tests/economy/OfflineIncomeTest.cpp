@@ -5,7 +5,9 @@
 
 #include "core/Events.h"
 #include "core/IntExtensions.h"
+#include "services/analytics/AnalyticsJournal.h"
 #include "tests/economy/OfflineFixture.h"
+#include "tests/services/JournalRecords.h"
 
 namespace {
 
@@ -190,6 +192,15 @@ TEST_F(OfflineIncomeTest, InstalmentsRaiseTheStageOncePerDayAndAnOvershootIsLost
     EXPECT_EQ(Storage().currencyPaid, 0);
     EXPECT_DOUBLE_EQ(player->inventory.GetAmount(kPlanks), 1000 - 3 * kInstalment);
     EXPECT_EQ(Storage().GetCurrentCapacityInSeconds(), 7200);
+
+    std::vector<std::pair<std::string, nlohmann::json>> reported;
+    for (const nlohmann::json& record : JournalRecords(AnalyticsJournal::DefaultFile())) {
+        if (record.value("event", "") == "offline_income_upgraded")
+            reported.push_back(ParametersOf(record).back());
+    }
+    const std::vector<std::pair<std::string, nlohmann::json>> levelAfterEachPayment{
+        {"level", 0}, {"level", 0}, {"level", 1}};
+    EXPECT_EQ(reported, levelAfterEachPayment);
 }
 
 TEST_F(OfflineIncomeTest, AnInstalmentThatMeetsThePriceExactlyRaisesTheStage) {
