@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 
 Player::Player() {
+    generators.Initialize();
     avatars.Initialize();
 }
 
@@ -29,12 +30,14 @@ int Player::GlobalResetTimestamp() {
 }
 
 void Player::RemoveDataWithoutConfig() {
+    generators.RemoveDataWithoutConfig();
     avatars.RemoveDataWithoutConfig();
 }
 
 void Player::DescribeFields(FieldVisitor& fields) {
     fields("name", name);
     fields("inventory", inventory);
+    fields("generators", generators);
     fields("doubleProfits", doubleProfits);
     fields("offlineIncome", offlineIncome);
     fields("tutorial", tutorial);

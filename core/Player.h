@@ -5,6 +5,7 @@
 
 #include "core/data/Avatars.h"
 #include "core/items/Inventory.h"
+#include "economy/generators/GeneratorsManager.h"
 #include "economy/boost/DoubleProfits.h"
 #include "economy/offline/OfflineIncome.h"
 #include "tutorial/TutorialManager.h"
@@ -26,6 +27,7 @@ public:
     // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
     // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
     // (tutorial, avatars), ships, achievements.
+    GeneratorsManager generators;
     DoubleProfits doubleProfits;
     OfflineIncome offlineIncome;
     TutorialManager tutorial;

@@ -6,9 +6,6 @@
 // only its id and name so far; when its feature arrives it moves into that feature's folder and grows its
 // fields there.
 
-// A building of the island.
-class GeneratorConfig : public ScriptableConfig {};
-
 // A research bought with materials.
 class ResearchConfig : public ScriptableConfig {};
 
@@ -17,3 +14,7 @@ class SkillConfig : public ScriptableConfig {};
 
 // A kind of ship sent on expeditions.
 class ShipConfig : public ScriptableConfig {};
+
+// The buildings have their own configuration; it comes last because it holds a reward, which points back at
+// the configurations above.
+#include "economy/generators/GeneratorConfig.h"

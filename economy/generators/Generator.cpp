@@ -1,0 +1,78 @@
+#include "economy/generators/Generator.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/App.h"
+
+namespace {
+
+const std::vector<LevelThreshold>& Thresholds() {
+    static const std::vector<LevelThreshold> none;
+    return App::balance ? App::balance->generatorThresholds : none;
+}
+
+}  // namespace
+
+const std::optional<BalanceConfig::GeneratorWrapper>& Generator::Balance() const {
+    if (!balance_) {
+        const BalanceConfig::GeneratorWrapper* found = App::balance ? App::balance->Generator(id) : nullptr;
+        // Only a found record is kept: a lookup before the balance is loaded tries again later.
+        if (!found) {
+            static const std::optional<BalanceConfig::GeneratorWrapper> none;
+            return none;
+        }
+        balance_.emplace(*found);
+    }
+    return *balance_;
+}
+
+Price Generator::GetBuyPrice() const {
+    const GeneratorConfig* config = Config();
+    return {config ? config->buyPriceConfig : ConfigRef<ItemConfig>{},
+            Balance() ? Balance()->buyPriceAmount : 0};
+}
+
+Price Generator::GetUpgradePrice() const {
+    const GeneratorConfig* config = Config();
+    const double amount = Balance() ? Balance()->BaseUpgradePrice(level) : 0;
+    return {config ? config->currency : ConfigRef<ItemConfig>{}, amount};
+}
+
+int Generator::GetSubLevel() const {
+    const std::vector<LevelThreshold>& thresholds = Thresholds();
+    return static_cast<int>(std::ranges::count_if(
+        thresholds, [this](const LevelThreshold& threshold) { return threshold.level <= level; }));
+}
+
+Generator::SubLevelInfo Generator::GetSubLevelInfo() const {
+    const std::vector<LevelThreshold>& thresholds = Thresholds();
+    const int count = static_cast<int>(thresholds.size());
+    if (count < 2) return {};
+    const int index = std::clamp(GetSubLevel(), 0, count - 2);
+    const float from = index > 0 ? static_cast<float>(thresholds[index - 1].level) : 0.0f;
+    const float to = static_cast<float>(thresholds[index].level);
+    return {index, (static_cast<float>(level) - from) / (to - from)};
+}
+
+bool Generator::IsBonusLevel(LevelThreshold::Type type, const Generator& generator) {
+    return std::ranges::any_of(Thresholds(), [&](const LevelThreshold& threshold) {
+        return threshold.level == generator.level && threshold.type == type;
+    });
+}
+
+double Generator::IncomePerCycle() const {
+    return Balance() ? Balance()->productionPerCycle * level : 0;
+}
+
+float Generator::ProductionTime() const {
+    return std::max(Balance() ? Balance()->productionTime : 0.0f, MIN_PRODUCTION_TIME);
+}
+
+void Generator::DescribeFields(FieldVisitor& fields) {
+    BaseData::DescribeFields(fields);
+    fields("level", level);
+    fields("timer", timer);
+    fields("isBought", isBought);
+    fields("hasAutoStorage", hasAutoStorage);
+}

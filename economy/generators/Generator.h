@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "core/data/BaseData.h"
+#include "core/items/Price.h"
+#include "economy/balance/BalanceConfig.h"
+#include "economy/generators/GeneratorConfig.h"
+
+// The player's record of one building: its level, where its production cycle stands, whether it is built and
+// whether it stores its cycles by itself.
+class Generator : public BaseData<GeneratorConfig> {
+public:
+    static constexpr int MAX_LEVEL = 1000;
+
+    int level = 1;
+    // Seconds into the current cycle, as the production component last left it.
+    float timer = 0;
+    bool isBought = false;
+    bool hasAutoStorage = false;
+
+    // The building's balance record as it was first found; nothing when the balance lists none.
+    const std::optional<BalanceConfig::GeneratorWrapper>& Balance() const;
+
+    Price GetBuyPrice() const;
+    // The current level's price, rounded half to even, then the price modifiers of all buildings.
+    Price GetUpgradePrice() const;
+    // How many level thresholds the building has reached.
+    int GetSubLevel() const;
+    struct SubLevelInfo {
+        int index = 0;
+        // Past the second-last threshold it grows beyond 1: the last threshold is never the target.
+        float progress = 0;
+    };
+    SubLevelInfo GetSubLevelInfo() const;
+    // Whether the building's level is a threshold level of that kind.
+    static bool IsBonusLevel(LevelThreshold::Type type, const Generator& generator);
+
+    // Production per cycle at this level, and the cycle time (never under MIN_PRODUCTION_TIME).
+    double IncomePerCycle() const;
+    float ProductionTime() const;
+    static constexpr float MIN_PRODUCTION_TIME = 0.25f;
+
+    void DescribeFields(FieldVisitor& fields) override;
+
+private:
+    mutable std::optional<std::optional<BalanceConfig::GeneratorWrapper>> balance_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/MonoBase.h"
+#include "engine/Object.h"
+
+class Generator;
+class GeneratorConfig;
+
+// The production of one building on the loaded island: runs its cycle every frame, holds what it produced
+// until a swipe collects it, and moves its cycle on for time skips.
+class GeneratorComponent : public MonoBase {
+public:
+    // Told the collected amount (the building's claim display credits it).
+    std::vector<std::function<void(double)>> onCollected;
+
+    // Binds the building, registers with the player's buildings and resumes the cycle where it was saved.
+    void Initialize(GeneratorConfig& config);
+
+    GeneratorConfig* Config() const { return config_.Get(); }
+    // The building's record; nullptr without a player or configuration.
+    Generator* Data() const;
+
+    float ProductionTime() const;
+    double IncomePerCycle() const;
+    double GetIncomePerSecond() const;
+    // Seconds into the current cycle, never past its end.
+    float Timer() const;
+    void SetTimer(float seconds) { timer_ = seconds; }
+    // The part of the cycle done, 0 … 1.
+    float Progress() const;
+    bool IsActive() const;
+    double ProducedAmount() const { return producedAmount_; }
+
+    // Empties the store and hands it, times the swipe combo, to the listeners; nothing when it is empty.
+    void TryCollect();
+    // Adds the whole cycles of that many seconds to the store, when the building is built.
+    void SkipTime(double seconds);
+    // The income of the whole cycles in that span. With includeAndUpdateTimer the span starts where the
+    // cycle stands (or anew, when a completed cycle is already stored) and the cycle moves on to the
+    // leftover.
+    double CalculateIncomeOverTimeInSeconds(double seconds, bool includeAndUpdateTimer);
+    // Development log of the building's numbers.
+    void LogInfo() const;
+
+protected:
+    void Update() override;
+
+private:
+    // A building without auto storage holding its completed cycle waits for the collect.
+    bool HoldsCompletedCycle() const;
+
+    engine::Ref<GeneratorConfig> config_;
+    float timer_ = 0;
+    double producedAmount_ = 0;
+};

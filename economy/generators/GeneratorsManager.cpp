@@ -1,0 +1,110 @@
+#include "economy/generators/GeneratorsManager.h"
+
+#include <string>
+
+#include "core/Events.h"
+#include "core/Player.h"
+#include "economy/generators/GeneratorComponent.h"
+#include "presentation/audio/AudioManager.h"
+#include "services/analytics/AnalConsts.h"
+
+namespace {
+
+void PlaySound(std::string_view entryName) {
+    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entryName);
+}
+
+// Takes the price from the player's inventory; false, changing nothing, when it can't be paid.
+bool Pay(const Price& price) {
+    if (!App::Player) {
+        Log::Wrn("[Generators] No player is loaded to pay " + price.ToString());
+        return false;
+    }
+    return App::Player->inventory.RemoveItem(price.currency.id, price.amount);
+}
+
+}  // namespace
+
+bool GeneratorsManager::Buy(uint64_t id, bool forceBuy) {
+    Generator* generator = GetData(id);
+    if (!generator || generator->isBought) return false;
+    if (!forceBuy && !Pay(generator->GetBuyPrice())) return false;
+    generator->isBought = true;
+    Events::OnGeneratorChanged.Raise(id);
+    Events::OnGeneratorBought.Raise(id);
+    if (const GeneratorConfig* config = generator->Config()) AnalConsts::GeneratorPurchased(config->title);
+    PlaySound("buildingBuild");
+    return true;
+}
+
+void GeneratorsManager::Upgrade(uint64_t id, bool force, bool forceMaxLevel) {
+    Generator* generator = GetData(id);
+    if (!generator || !generator->isBought || generator->level >= Generator::MAX_LEVEL) return;
+    if (!force && !Pay(generator->GetUpgradePrice())) return;
+    generator->level = forceMaxLevel ? Generator::MAX_LEVEL : generator->level + 1;
+
+    const bool production = Generator::IsBonusLevel(LevelThreshold::Type::Production, *generator);
+    const bool time = Generator::IsBonusLevel(LevelThreshold::Type::Time, *generator);
+    if (production || time) {
+        PlaySound(production ? "buildingUpgradeNormal" : "buildingUpgradeSuper");
+        Events::OnGeneratorSubLevelIncreased.Raise(id);
+        if (const GeneratorConfig* config = generator->Config())
+            AnalConsts::GeneratorUpgraded(config->title, generator->level);
+    }
+    Events::OnGeneratorChanged.Raise(id);
+    Events::OnGeneratorUpgraded.Raise(id);
+    PlaySound("buildingCollect");
+}
+
+void GeneratorsManager::Prestige() {
+    for (auto& [id, generator] : data) {
+        generator.level = 1;
+        generator.timer = 0;
+        generator.isBought = false;
+    }
+}
+
+void GeneratorsManager::SkipTime(double seconds) {
+    for (GeneratorComponent* component : GetAllComponents()) component->SkipTime(seconds);
+}
+
+double GeneratorsManager::CalculateProducedAmountInTime(double seconds) {
+    double total = 0;
+    for (GeneratorComponent* component : GetActiveGenerators())
+        total += component->CalculateIncomeOverTimeInSeconds(seconds, true);
+    return total;
+}
+
+void GeneratorsManager::GrantAutoStorage(uint64_t id) {
+    if (Generator* generator = GetData(id)) generator->hasAutoStorage = true;
+}
+
+bool GeneratorsManager::IsBuild(uint64_t id) {
+    const Generator* generator = GetData(id);
+    return generator && generator->isBought;
+}
+
+void GeneratorsManager::AddComponent(GeneratorComponent& component) {
+    if (const GeneratorConfig* config = component.Config()) components[config->id] = &component;
+}
+
+GeneratorComponent* GeneratorsManager::GetComponent(uint64_t id) const {
+    auto found = components.find(id);
+    return found == components.end() ? nullptr : found->second.Get();
+}
+
+std::vector<GeneratorComponent*> GeneratorsManager::GetAllComponents() const {
+    std::vector<GeneratorComponent*> all;
+    for (const auto& [id, component] : components) {
+        if (GeneratorComponent* alive = component.Get()) all.push_back(alive);
+    }
+    return all;
+}
+
+std::vector<GeneratorComponent*> GeneratorsManager::GetActiveGenerators() const {
+    std::vector<GeneratorComponent*> active;
+    for (GeneratorComponent* component : GetAllComponents()) {
+        if (component->IsActive()) active.push_back(component);
+    }
+    return active;
+}
