@@ -22,15 +22,16 @@ void OfflineIncomePopupState::Hide() {
 }
 
 void OfflineIncomePopupState::Refresh() {
-    const OfflineIncomeConfig* config = record_.Config();
-    const OfflineIncomeConfig defaults;
-    const OfflineIncomeConfig& texts = config ? *config : defaults;
-    header = texts.txtHeader;
-    description = texts.txtDescription;
-    boostCaption = texts.txtButtonBoost;
+    const std::string amount = NumberUtils::ToPrice(record_.TotalAmountProducedOffline());
+    if (const OfflineIncomeConfig* texts = record_.Config()) {
+        header = texts->txtHeader;
+        description = texts->txtDescription;
+        boostCaption = texts->txtButtonBoost;
+        amountText = offline_text::Fill(texts->amountFormat, amount);
+    } else {
+        amountText = amount;
+    }
     boostInteractable = !record_.IsBoosted();
-    amountText =
-        offline_text::Fill(texts.amountFormat, NumberUtils::ToPrice(record_.TotalAmountProducedOffline()));
     ++refreshes;
 }
 

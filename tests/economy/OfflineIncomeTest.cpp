@@ -28,7 +28,7 @@ int CountChanges(const std::function<void()>& action) {
 using OfflineIncomeTest = OfflineFixture;
 
 TEST_F(OfflineIncomeTest, TheVeryFirstRunOnlyNotesTheTime) {
-    const int changes = CountChanges([this] { Events::OnLevelAnimationComplete.Raise(); });
+    const int changes = CountChanges([] { Events::OnLevelAnimationComplete.Raise(); });
 
     EXPECT_NE(Storage().lastTimeOnlineTimestamp, 0);
     EXPECT_EQ(Storage().TotalAmountProducedOffline(), 0);
