@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/App.h"
+#include "economy/modifiers/ModManager.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ Price Generator::GetBuyPrice() const {
 Price Generator::GetUpgradePrice() const {
     const GeneratorConfig* config = Config();
     const double amount = Balance() ? Balance()->BaseUpgradePrice(level) : 0;
-    return {config ? config->currency : ConfigRef<ItemConfig>{}, amount};
+    // The building's own price modifiers are not part of the upgrade price.
+    return {config ? config->currency : ConfigRef<ItemConfig>{},
+            ModManager::Apply(amount, ModType::AllBuildingsPrice)};
 }
 
 int Generator::GetSubLevel() const {
@@ -61,12 +64,25 @@ bool Generator::IsBonusLevel(LevelThreshold::Type type, const Generator& generat
     });
 }
 
-double Generator::IncomePerCycle() const {
-    return Balance() ? Balance()->productionPerCycle * level : 0;
+double Generator::IncomePerCycle() {
+    return ProductionMultiplier().Apply(Balance() ? Balance()->productionPerCycle * level : 0);
 }
 
-float Generator::ProductionTime() const {
-    return std::max(Balance() ? Balance()->productionTime : 0.0f, MIN_PRODUCTION_TIME);
+float Generator::ProductionTime() {
+    const float cycle =
+        static_cast<float>(TimeMultiplier().Apply(Balance() ? Balance()->productionTime : 0.0f));
+    return std::max(cycle, MIN_PRODUCTION_TIME);
+}
+
+GeneratorTimeMultiplier& Generator::TimeMultiplier() {
+    if (!timeMultiplier_) timeMultiplier_ = std::make_unique<GeneratorTimeMultiplier>(*this);
+    return *timeMultiplier_;
+}
+
+GeneratorProductionMultiplier& Generator::ProductionMultiplier() {
+    if (!productionMultiplier_)
+        productionMultiplier_ = std::make_unique<GeneratorProductionMultiplier>(*this);
+    return *productionMultiplier_;
 }
 
 void Generator::DescribeFields(FieldVisitor& fields) {

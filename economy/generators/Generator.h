@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/data/BaseData.h"
 #include "core/items/Price.h"
 #include "economy/balance/BalanceConfig.h"
 #include "economy/generators/GeneratorConfig.h"
+#include "economy/modifiers/Multiplier.h"
 
 // The player's record of one building: its level, where its production cycle stands, whether it is built and
 // whether it stores its cycles by itself.
-class Generator : public BaseData<GeneratorConfig> {
+class Generator : public BaseData<GeneratorConfig>, public MultipliedBuilding {
 public:
     static constexpr int MAX_LEVEL = 1000;
 
@@ -36,13 +38,23 @@ public:
     // Whether the building's level is a threshold level of that kind.
     static bool IsBonusLevel(LevelThreshold::Type type, const Generator& generator);
 
-    // Production per cycle at this level, and the cycle time (never under MIN_PRODUCTION_TIME).
-    double IncomePerCycle() const;
-    float ProductionTime() const;
+    // Production per cycle at this level and the cycle time (never under MIN_PRODUCTION_TIME), after every
+    // multiplier; both are computed once per frame.
+    double IncomePerCycle();
+    float ProductionTime();
     static constexpr float MIN_PRODUCTION_TIME = 0.25f;
+
+    // Made on first use and kept with the record.
+    GeneratorTimeMultiplier& TimeMultiplier();
+    GeneratorProductionMultiplier& ProductionMultiplier();
+
+    uint64_t GeneratorId() const override { return id; }
+    int Level() const override { return level; }
 
     void DescribeFields(FieldVisitor& fields) override;
 
 private:
     mutable std::optional<std::optional<BalanceConfig::GeneratorWrapper>> balance_;
+    std::unique_ptr<GeneratorTimeMultiplier> timeMultiplier_;
+    std::unique_ptr<GeneratorProductionMultiplier> productionMultiplier_;
 };

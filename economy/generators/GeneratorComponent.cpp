@@ -28,13 +28,13 @@ Generator* GeneratorComponent::Data() const {
     return App::Player->generators.data.Find(config->id);
 }
 
-float GeneratorComponent::ProductionTime() const {
-    const Generator* generator = Data();
+double GeneratorComponent::ProductionTime() const {
+    Generator* generator = Data();
     return generator ? generator->ProductionTime() : Generator::MIN_PRODUCTION_TIME;
 }
 
 double GeneratorComponent::IncomePerCycle() const {
-    const Generator* generator = Data();
+    Generator* generator = Data();
     return generator ? generator->IncomePerCycle() : 0;
 }
 
@@ -43,11 +43,11 @@ double GeneratorComponent::GetIncomePerSecond() const {
 }
 
 float GeneratorComponent::Timer() const {
-    return std::clamp(timer_, 0.0f, ProductionTime());
+    return std::clamp(timer_, 0.0f, static_cast<float>(ProductionTime()));
 }
 
 float GeneratorComponent::Progress() const {
-    return std::clamp(timer_ / ProductionTime(), 0.0f, 1.0f);
+    return std::clamp(timer_ / static_cast<float>(ProductionTime()), 0.0f, 1.0f);
 }
 
 bool GeneratorComponent::IsActive() const {

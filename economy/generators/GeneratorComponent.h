@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/MonoBase.h"
+#include "economy/modifiers/EconomyInputs.h"
 #include "engine/Object.h"
 
 class Generator;
@@ -11,7 +12,7 @@ class GeneratorConfig;
 
 // The production of one building on the loaded island: runs its cycle every frame, holds what it produced
 // until a swipe collects it, and moves its cycle on for time skips.
-class GeneratorComponent : public MonoBase {
+class GeneratorComponent : public MonoBase, public IncomeSource {
 public:
     // Told the collected amount (the building's claim display credits it).
     std::vector<std::function<void(double)>> onCollected;
@@ -23,8 +24,10 @@ public:
     // The building's record; nullptr without a player or configuration.
     Generator* Data() const;
 
-    float ProductionTime() const;
-    double IncomePerCycle() const;
+    // The cycle in seconds; computed in single precision.
+    double ProductionTime() const override;
+    double IncomePerCycle() const override;
+    bool IsBought() const override { return IsActive(); }
     double GetIncomePerSecond() const;
     // Seconds into the current cycle, never past its end.
     float Timer() const;
