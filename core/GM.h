@@ -6,6 +6,7 @@
 
 class BuildingComponent;
 class ItemConfig;
+class WorldManager;
 
 // The hub of the island scene: scene-wide statics and the registry of the buildings active on the island.
 class GM : public Singleton<GM> {
@@ -24,4 +25,8 @@ public:
     engine::Ref<ItemConfig> hardCurrencyConfig;
     ItemConfig* SoftCurrencyConfig() const { return softCurrencyConfig.Get(); }
     ItemConfig* HardCurrencyConfig() const { return hardCurrencyConfig.Get(); }
+
+    // The island loader of the gameplay scene, set by the scene.
+    engine::Ref<::WorldManager> worldManager;
+    ::WorldManager* WorldManager() const { return worldManager.Get(); }
 };

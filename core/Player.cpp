@@ -17,6 +17,7 @@ void Player::Initialize() {
     saveVersion = engine::Application::Version();
     doubleProfits.Initialize();
     offlineIncome.Initialize();
+    prestige.Initialize();
 }
 
 int Player::GlobalResetTimestamp() {
@@ -37,6 +38,7 @@ void Player::RemoveDataWithoutConfig() {
 void Player::DescribeFields(FieldVisitor& fields) {
     fields("name", name);
     fields("inventory", inventory);
+    fields("prestige", prestige);
     fields("generators", generators);
     fields("doubleProfits", doubleProfits);
     fields("offlineIncome", offlineIncome);

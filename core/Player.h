@@ -5,9 +5,10 @@
 
 #include "core/data/Avatars.h"
 #include "core/items/Inventory.h"
-#include "economy/generators/GeneratorsManager.h"
 #include "economy/boost/DoubleProfits.h"
+#include "economy/generators/GeneratorsManager.h"
 #include "economy/offline/OfflineIncome.h"
+#include "economy/prestige/Prestige.h"
 #include "tutorial/TutorialManager.h"
 
 class FieldVisitor;
@@ -27,6 +28,7 @@ public:
     // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
     // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
     // (tutorial, avatars), ships, achievements.
+    Prestige prestige{inventory};
     GeneratorsManager generators;
     DoubleProfits doubleProfits;
     OfflineIncome offlineIncome;
@@ -49,8 +51,8 @@ public:
     // Lets every data holder drop the records whose configuration is gone (after a save was read into it).
     void RemoveDataWithoutConfig();
 
-    // The island the player is on. Every player is on the first island until prestige exists.
-    int PrestigeLevel() const { return 1; }
+    // The island the player is on.
+    int PrestigeLevel() const { return prestige.level; }
 
     void DescribeFields(FieldVisitor& fields);
 };

@@ -10,6 +10,8 @@
 #include "core/rewards/ProgressConfigs.h"
 #include "core/rewards/ShipReward.h"
 #include "core/rewards/StateRequirements.h"
+#include "economy/prestige/PrestigeConfig.h"
+#include "presentation/world/IslandLayoutConfig.h"
 #include "economy/balance/BalanceConfig.h"
 #include "economy/offline/OfflineIncomeConfig.h"
 
@@ -25,6 +27,8 @@ void RegisterContentTypes() {
     Configs::Register<ResearchConfig>("ResearchConfig");
     Configs::Register<SkillConfig>("SkillConfig");
     Configs::Register<ShipConfig>("ShipConfig");
+    Configs::Register<PrestigeConfig>("PrestigeConfig");
+    Configs::Register<IslandLayoutConfig>("IslandLayoutConfig");
 
     using Rewards = KindRegistry<Reward>;
     Rewards::Register<ItemReward>("ItemReward");

@@ -19,6 +19,8 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/island/PlaceholderIsland.h"
 #include "presentation/windows/WindowManager.h"
+#include "presentation/world/IslandScenes.h"
+#include "presentation/world/WorldManager.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ void BuildApplication(engine::Scene& scene, const Interface& interface,
 // The scene hub learns which items are the currencies from the game configuration.
 void BuildSceneHub(engine::Scene& scene, const GameConfig* game) {
     GM& hub = scene.CreateObject("GM").AddComponent<GM>();
+    hub.worldManager = &scene.CreateObject("WorldManager").AddComponent<WorldManager>();
     if (!game) {
         Log::Wrn("[GM] The content has no GameConfig: there are no currencies");
         return;
@@ -93,4 +96,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildApplication(scene, interface, std::move(content));
     BuildSceneHub(scene, game);
     BuildPlaceholderIsland(scene);
+    RegisterIslandScenes();
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Signal.h"
+
+class FieldVisitor;
+class Inventory;
+class PrestigeConfig;
+class ShipReward;
+
+// The player's prestige record: the island they are on, the points gathered on it and the permanent
+// production multiplier earned by leaving islands behind.
+class Prestige {
+public:
+    explicit Prestige(Inventory& inventory);
+    Prestige(const Prestige&) = delete;
+    Prestige& operator=(const Prestige&) = delete;
+
+    int level = 1;
+    double collectedAmount = 0;
+    double multiplier = 1;
+
+    // Starts counting gains of the prestige item from its amount now; runs once the player is in place.
+    void Initialize();
+
+    // Looked up on first use; nullptr (after a warning) when the content has none.
+    const PrestigeConfig* Config();
+
+    double GetCurrentPoints() const { return collectedAmount; }
+    // The points this island asks for; infinite when there is no balance or no threshold. Past the last
+    // threshold every further island asks prestigueThresholdScaling more than the one before, so prestige
+    // goes on after the seventh island.
+    double GetRequiredPoints() const;
+    bool AreCriteriaMet() const { return collectedAmount >= GetRequiredPoints(); }
+    // Progress for bars, 0 … 1, stretched so that early points show.
+    float Percentage() const;
+    // The multiplier gain a normal prestige would book now, after the player's modifiers.
+    double GetNextMultiplier() const;
+
+    // The ship granted on arriving at the current island, or nullptr.
+    const ShipReward* GetShipReward();
+    bool HasShipReward() { return GetShipReward() != nullptr; }
+    // The current island's name; past the named islands, the last name.
+    std::string GetCurrentIslandName();
+
+    // Books a prestige: more multiplier, the next level, points back to 0. Returns whether it was booked:
+    // nothing happens without the required points or, for a super prestige, when the hard currency can't be
+    // spent.
+    bool Upgrade(bool isSuperPrestige);
+
+    void DescribeFields(FieldVisitor& fields);
+
+private:
+    void OnItemChanged(uint64_t id);
+    double PrestigeItemAmount();
+
+    Inventory& inventory_;
+    const PrestigeConfig* config_ = nullptr;
+    bool warnedMissingConfig_ = false;
+    double lastAmount_ = 0;
+    engine::Subscription itemChanged_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/config/ScriptableConfig.h"
+
+// A point on an island's ground, in world units from the island's centre.
+struct IslandPoint {
+    float x = 0;
+    float y = 0;
+
+    void DescribeFields(FieldVisitor& fields);
+};
+
+// Where one building of the island stands; the building is the generator with that id.
+struct IslandBuildingPlace {
+    uint64_t generator = 0;
+    IslandPoint position;
+
+    void DescribeFields(FieldVisitor& fields);
+};
+
+// The layout of one island scene: where its buildings, villager spots and path points stand.
+class IslandLayoutConfig : public ScriptableConfig {
+public:
+    // The prestige level whose island this is, from 1.
+    int level = 0;
+    std::vector<IslandBuildingPlace> buildings;
+    // Where villagers stop to idle or chat.
+    std::vector<IslandPoint> spots;
+    // The walkway villagers follow, in order.
+    std::vector<IslandPoint> pathPoints;
+
+    void DescribeFields(FieldVisitor& fields) override;
+};
