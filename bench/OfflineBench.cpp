@@ -1,6 +1,6 @@
 // The return computation of offline income for a short and a very long absence: its cost must not grow with
-// the time away. The game runs headless with the shipped content; until the buildings install their own
-// source, 80 buildings of whole production cycles stand in for them.
+// the time away. The game runs headless with the shipped content; 80 buildings of whole production cycles
+// stand in for the island's, so that a late-game island is measured without playing one.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -1,5 +1,8 @@
 #include "economy/offline/OfflineProduction.h"
 
+#include "core/App.h"
+#include "core/Player.h"
+
 namespace {
 
 std::unique_ptr<OfflineProduction>& Installed() {
@@ -8,6 +11,14 @@ std::unique_ptr<OfflineProduction>& Installed() {
 }
 
 }  // namespace
+
+double OfflineProduction::CalculateProducedAmountInTime(int seconds) {
+    return App::Player ? App::Player->generators.CalculateProducedAmountInTime(seconds) : 0;
+}
+
+void OfflineProduction::SkipTime(int seconds) {
+    if (App::Player) App::Player->generators.SkipTime(seconds);
+}
 
 OfflineProduction& OfflineProduction::Current() {
     return *Installed();

@@ -2,20 +2,20 @@
 
 #include <memory>
 
-// What offline income needs from the buildings: the buildings' manager installs its own at start-up; until
-// then the island produces nothing while the player is away.
+// What offline income needs from the buildings. The installed source is the loaded player's buildings; a
+// test or a tool may install another.
 class OfflineProduction {
 public:
     virtual ~OfflineProduction() = default;
 
     // The income of the whole production cycles that fit into each bought building's cycle timer plus the
     // seconds; each timer moves on to the remainder. Costs the same for any number of seconds.
-    virtual double CalculateProducedAmountInTime(int) { return 0; }
+    virtual double CalculateProducedAmountInTime(int seconds);
     // Like CalculateProducedAmountInTime, but each building keeps what it made in its own store.
-    virtual void SkipTime(int) {}
+    virtual void SkipTime(int seconds);
 
-    // The installed source; one that produces nothing until something is installed.
+    // The installed source.
     static OfflineProduction& Current();
-    // Replaces the installed source; nullptr goes back to the one that produces nothing.
+    // Replaces the installed source; nullptr goes back to the player's buildings.
     static void Install(std::unique_ptr<OfflineProduction> production);
 };
