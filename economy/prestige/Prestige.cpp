@@ -54,7 +54,9 @@ double Prestige::GetRequiredPoints() const {
 }
 
 float Prestige::Percentage() const {
-    const double progress = std::clamp(collectedAmount / GetRequiredPoints(), 0.0, 1.0);
+    const double required = GetRequiredPoints();
+    if (required <= 0) return 1;
+    const double progress = std::clamp(collectedAmount / required, 0.0, 1.0);
     return std::clamp(MRnd::ExponentialProgress01(static_cast<float>(progress)), 0.0f, 1.0f);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "core/config/ConfigRef.h"
 #include "core/config/ScriptableConfig.h"
+#include "economy/generators/GeneratorConfig.h"
 
 // A point on an island's ground, in world units from the island's centre.
 struct IslandPoint {
@@ -13,9 +14,9 @@ struct IslandPoint {
     void DescribeFields(FieldVisitor& fields);
 };
 
-// Where one building of the island stands; the building is the generator with that id.
+// Where one building of the island stands.
 struct IslandBuildingPlace {
-    uint64_t generator = 0;
+    ConfigRef<GeneratorConfig> generator;
     IslandPoint position;
 
     void DescribeFields(FieldVisitor& fields);

@@ -48,7 +48,7 @@ void BuildIsland(engine::Scene& scene, const IslandLayoutConfig& layout) {
     engine::SceneObject& island = scene.CreateObject(layout.name.empty() ? "Island" : layout.name);
     engine::SceneObject& buildings = island.CreateChild("Buildings");
     for (const IslandBuildingPlace& place : layout.buildings) {
-        PlaceAt(buildings.CreateChild("Building " + std::to_string(place.generator)), place.position);
+        PlaceAt(buildings.CreateChild("Building " + std::to_string(place.generator.id)), place.position);
     }
     PlacePoints(island.CreateChild("Spots"), layout.spots, "Spot");
     PlacePoints(island.CreateChild("Path"), layout.pathPoints, "Path Point");

@@ -164,6 +164,13 @@ struct PercentageCase {
 
 class PrestigePercentageTest : public PrestigeIsland, public ::testing::WithParamInterface<PercentageCase> {};
 
+TEST_F(PrestigeIsland, AnIslandAskingNothingShowsAFullBar) {
+    balance.thresholds = {0};
+
+    EXPECT_EQ(prestige->Percentage(), 1);
+    EXPECT_TRUE(prestige->AreCriteriaMet());
+}
+
 TEST_P(PrestigePercentageTest, StretchesEarlyProgress) {
     const PercentageCase& given = GetParam();
     ReachIsland(3, given.pointsInRequirements);

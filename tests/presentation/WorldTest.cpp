@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/config/ContentLoader.h"
 #include "presentation/world/IslandLayoutConfig.h"
 #include "presentation/world/IslandScenes.h"
 #include "presentation/world/WorldManager.h"
@@ -27,6 +30,43 @@ INSTANTIATE_TEST_SUITE_P(Levels, WorldSceneNameTest,
                                            SceneNameCase{1, "level_01"}, SceneNameCase{2, "level_02"},
                                            SceneNameCase{7, "level_07"}, SceneNameCase{9, "level_07"}));
 
+TEST(WorldContentTest, EveryIslandHasALayoutAndTheFirstPlacesItsEightBuildings) {
+    RegisterContentTypes();
+    const ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
+    ASSERT_EQ(content.error, "");
+    std::vector<int> levels;
+    const IslandLayoutConfig* first = nullptr;
+    for (ScriptableConfig* config : content.master->configs) {
+        if (auto* layout = dynamic_cast<IslandLayoutConfig*>(config)) {
+            levels.push_back(layout->level);
+            if (layout->level == 1) first = layout;
+        }
+    }
+
+    std::ranges::sort(levels);
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    ASSERT_NE(first, nullptr);
+    std::vector<uint64_t> buildings;
+    for (const IslandBuildingPlace& place : first->buildings) buildings.push_back(place.generator.id);
+    std::vector<uint64_t> expected;
+    for (uint64_t id = 638400000000003001; id <= 638400000000003008; ++id) expected.push_back(id);
+    EXPECT_EQ(buildings, expected);
+}
+
+TEST(WorldContentTest, ALayoutNamingNoBuildingStopsStartUp) {
+    RegisterContentTypes();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "bad-island";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "level_01.json") << R"({"configs": [{"class": "IslandLayoutConfig", "id": 5,
+        "level": 1, "buildings": [{"generator": 77, "position": {"x": 1, "y": 2}}]}]})";
+
+    const ContentLoadResult content = ContentLoader::LoadFolder(folder);
+
+    EXPECT_EQ(content.master, nullptr);
+    EXPECT_NE(content.error.find("level_01.json"), std::string::npos) << content.error;
+    EXPECT_NE(content.error.find("buildings[0].generator"), std::string::npos) << content.error;
+}
+
 // The prestige island with its seven island scenes, each holding one building (generator 300 + level), the
 // prestige and missing-currency windows, and a world manager started on demand as the gameplay scene would.
 class WorldTest : public PrestigeIsland {
@@ -40,7 +80,7 @@ protected:
             auto layout = std::make_unique<IslandLayoutConfig>();
             layout->id = 700 + level;
             layout->level = level;
-            layout->buildings.push_back({BuildingOf(level), {1.5f, -2}});
+            layout->buildings.push_back({ConfigRef<GeneratorConfig>(BuildingOf(level)), {1.5f, -2}});
             App::Configs->masterConfig->Add(std::move(layout));
         }
         RegisterIslandScenes();
