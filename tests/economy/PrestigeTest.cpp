@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/save/SaveText.h"
 #include "economy/prestige/IslandReset.h"
 #include "tests/economy/PrestigeIsland.h"
 
@@ -185,6 +186,23 @@ INSTANTIATE_TEST_SUITE_P(Bars, PrestigePercentageTest,
                                            PercentageCase{"FullAtTheRequirement", 1, 1},
                                            PercentageCase{"FullPastTheRequirement", 3, 1}),
                          [](const auto& testCase) { return std::string(testCase.param.what); });
+
+TEST_F(PrestigeIsland, TheSaveKeepsLevelPointsAndMultiplierAndCountsOnlyLaterGains) {
+    ReachIsland(4, 0.5);
+    prestige->multiplier = 6.25;
+    const std::string saved = save::ToText(field::SlotOf(*prestige));
+    Gain(kCoins, 40);
+
+    Player loaded;
+    ASSERT_EQ(save::FromText(saved, field::SlotOf(loaded.prestige)).error, "");
+    loaded.inventory.AddItem(kCoins, 40);
+    loaded.Initialize();
+    loaded.inventory.AddItem(kCoins, 5);
+
+    EXPECT_EQ(loaded.prestige.level, prestige->level);
+    EXPECT_EQ(loaded.prestige.multiplier, prestige->multiplier);
+    EXPECT_EQ(loaded.prestige.GetCurrentPoints(), prestige->GetRequiredPoints() * 0.5 + 5);
+}
 
 TEST_F(PrestigeIsland, LeavingTheIslandResetsTheBuildingsAndCoinsAndKeepsTheRest) {
     Generator& hut = *player->generators.GetData(kHut);
