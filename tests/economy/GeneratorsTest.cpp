@@ -20,6 +20,7 @@
 #include "economy/generators/GeneratorsManager.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "presentation/effects/ParticleToTarget.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -236,6 +237,42 @@ TEST_F(GeneratorsTest, CollectingMultipliesByTheSwipeComboAndRestartsTheCycle) {
     EXPECT_EQ(collected, (std::vector<double>{15, 5}));
     EXPECT_EQ(std::ranges::count(events, "claimed " + std::to_string(kHut)), 2);
     EXPECT_EQ(hut->Timer(), 0);
+}
+
+TEST_F(GeneratorsTest, ACollectReachesTheInventoryRoundedHalfToEven) {
+    generators->Buy(kHut, true);
+    const GeneratorConfig& config = *hut->Config();
+    hut->onCollected.push_back(
+        [&config](double amount) { ParticleToTarget::PlayCurrency(config.producedItem.Get(), amount); });
+    struct Case {
+        float combo;
+        double credited;
+    };
+    // 5 a cycle: × 2.5 = 12.5 → 12, × 1.5 = 7.5 → 8, × 1.1 = 5.5 → 6.
+    for (const Case& c : {Case{2.5f, 12}, Case{1.5f, 8}, Case{1.1f, 6}}) {
+        const double before = Coins();
+        GM::SwipeMultiplier = c.combo;
+        Step(3);
+        hut->TryCollect();
+        EXPECT_EQ(Coins() - before, c.credited) << "combo " << c.combo;
+    }
+}
+
+TEST_F(GeneratorsTest, BonusLevelsChangeProductionAndCycleFromTheNextFrame) {
+    generators->Buy(kHut, true);
+    Step(1);
+    ASSERT_EQ(hut->IncomePerCycle(), 5);
+    generators->Upgrade(kHut, true);
+    generators->Upgrade(kHut, true);      // level 3: +50 % production
+    EXPECT_EQ(hut->IncomePerCycle(), 5);  // still this frame's value
+
+    Step(1);
+    EXPECT_EQ(hut->IncomePerCycle(), 5 * 3 * 1.5);
+    EXPECT_EQ(hut->ProductionTime(), 2);
+    generators->Upgrade(kHut, true);  // level 4: the cycle 50 % shorter
+    Step(1);
+    EXPECT_EQ(hut->ProductionTime(), 1);
+    EXPECT_EQ(hut->GetIncomePerSecond(), 5 * 4 * 1.5);
 }
 
 TEST_F(GeneratorsTest, AShortCycleStillTakesAQuarterSecond) {
