@@ -8,6 +8,10 @@
 
 namespace {
 
+struct NothingSaved {
+    void DescribeFields(FieldVisitor&) {}
+};
+
 const std::vector<LevelThreshold>& Thresholds() {
     static const std::vector<LevelThreshold> none;
     return App::balance ? App::balance->generatorThresholds : none;
@@ -91,4 +95,7 @@ void Generator::DescribeFields(FieldVisitor& fields) {
     fields("timer", timer);
     fields("isBought", isBought);
     fields("hasAutoStorage", hasAutoStorage);
+    // The multipliers keep nothing between runs; the file shows each as an empty object.
+    fields.Derived("TimeMultiplier", NothingSaved{});
+    fields.Derived("ProductionMultiplier", NothingSaved{});
 }

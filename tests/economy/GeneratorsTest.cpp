@@ -15,6 +15,7 @@
 #include "core/config/MasterConfig.h"
 #include "core/items/ItemConfig.h"
 #include "core/items/ItemDatabase.h"
+#include "core/save/SaveText.h"
 #include "economy/balance/BalanceConfig.h"
 #include "economy/generators/GeneratorComponent.h"
 #include "economy/generators/GeneratorsManager.h"
@@ -364,6 +365,24 @@ TEST_F(GeneratorsTest, SubLevelsCountReachedThresholdsAndTheLastIsNeverTheTarget
         EXPECT_EQ(info.index, c.index) << "level " << c.level;
         EXPECT_FLOAT_EQ(info.progress, c.progress) << "level " << c.level;
     }
+}
+
+TEST_F(GeneratorsTest, ARecordReadsBackFromTheSaveWithItsMultipliersAsEmptyObjects) {
+    Generator& saved = Record(kHut);
+    saved.level = 7;
+    saved.timer = 1.5f;
+    saved.isBought = true;
+    saved.hasAutoStorage = true;
+    const std::string text = save::ToText(field::SlotOf(saved));
+    EXPECT_NE(text.find(R"("TimeMultiplier":{},"ProductionMultiplier":{})"), std::string::npos) << text;
+
+    Generator loaded;
+    ASSERT_EQ(save::FromText(text, field::SlotOf(loaded)).error, "");
+    EXPECT_EQ(loaded.id, kHut);
+    EXPECT_EQ(loaded.level, 7);
+    EXPECT_EQ(loaded.timer, 1.5f);
+    EXPECT_TRUE(loaded.isBought);
+    EXPECT_TRUE(loaded.hasAutoStorage);
 }
 
 }  // namespace
