@@ -14,5 +14,7 @@ EconomyInputs& EconomyInputs::Current() {
 }
 
 void EconomyInputs::Install(std::unique_ptr<EconomyInputs> inputs) {
+    static uint64_t installations = 0;
     Installed() = inputs ? std::move(inputs) : std::make_unique<EconomyInputs>();
+    Installed()->installation_ = ++installations;
 }

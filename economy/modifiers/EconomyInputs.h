@@ -33,8 +33,8 @@ public:
     // The player's skill and research modifiers, in record order.
     virtual std::span<const OwnedMod> SkillMods() const { return {}; }
     virtual std::span<const OwnedMod> ResearchMods() const { return {}; }
-    // Goes up whenever the lists above gain, lose or replace an entry (level changes are read live and need
-    // no new revision); the modifier engine re-sorts its lists by type when it changes.
+    // Must go up whenever the lists above gain, lose, move or replace an entry: the modifier engine keeps its
+    // own copy sorted by type until it changes. Level changes are read live and need no new revision.
     virtual uint64_t ModsRevision() const { return 0; }
 
     // The production components registered with the buildings' manager.
@@ -49,4 +49,9 @@ public:
     static EconomyInputs& Current();
     // Replaces the installed source; nullptr goes back to the one that knows nothing.
     static void Install(std::unique_ptr<EconomyInputs> inputs);
+    // Tells installed sources apart, even one made where an earlier one was.
+    uint64_t Installation() const { return installation_; }
+
+private:
+    uint64_t installation_ = 0;
 };

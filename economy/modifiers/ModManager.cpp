@@ -11,7 +11,8 @@
 namespace {
 
 // The player's modifiers sorted by type, keeping record order within a type, so that a calculation walks
-// only the modifiers that can change it. Levels stay live; the lists are rebuilt when the records change.
+// only the modifiers that can change it. Levels stay live; the lists are sorted again when another source is
+// installed or the source's revision moves.
 class ModsByType {
 public:
     std::span<const OwnedMod> Skills(ModType type) {
@@ -26,27 +27,14 @@ public:
 private:
     using Lists = std::array<std::vector<OwnedMod>, kModTypeCount>;
 
-    struct Key {
-        const EconomyInputs* inputs = nullptr;
-        uint64_t revision = 0;
-        const OwnedMod* skills = nullptr;
-        std::size_t skillCount = 0;
-        const OwnedMod* researches = nullptr;
-        std::size_t researchCount = 0;
-
-        bool operator==(const Key&) const = default;
-    };
-
     void Refresh() {
         const EconomyInputs& inputs = EconomyInputs::Current();
-        const auto skills = inputs.SkillMods();
-        const auto researches = inputs.ResearchMods();
-        const Key key{&inputs,       inputs.ModsRevision(), skills.data(),
-                      skills.size(), researches.data(),     researches.size()};
-        if (built_ && key == key_) return;
-        Sort(skills, skills_);
-        Sort(researches, researches_);
-        key_ = key;
+        const uint64_t revision = inputs.ModsRevision();
+        if (built_ && inputs.Installation() == installation_ && revision == revision_) return;
+        Sort(inputs.SkillMods(), skills_);
+        Sort(inputs.ResearchMods(), researches_);
+        installation_ = inputs.Installation();
+        revision_ = revision;
         built_ = true;
     }
 
@@ -60,7 +48,8 @@ private:
 
     Lists skills_;
     Lists researches_;
-    Key key_;
+    uint64_t installation_ = 0;
+    uint64_t revision_ = 0;
     bool built_ = false;
 };
 

@@ -114,6 +114,16 @@ TEST_F(ModManagerTest, AModifierAddedLaterCountsFromTheNextCall) {
     EXPECT_DOUBLE_EQ(ModManager::Apply(10, ModType::SwipeComboMultiplier), 20);
 }
 
+TEST_F(ModManagerTest, ANewlyInstalledSourceReplacesTheModifiersOfTheLast) {
+    inputs.AddSkill(ModType::SwipeComboMultiplier, 100);
+    ASSERT_DOUBLE_EQ(ModManager::Apply(10, ModType::SwipeComboMultiplier), 20);
+
+    TestEconomyInputs& next = TestEconomyInputs::Install();
+    next.AddSkill(ModType::SwipeComboMultiplier, 50);
+
+    EXPECT_DOUBLE_EQ(ModManager::Apply(10, ModType::SwipeComboMultiplier), 15);
+}
+
 TEST_F(ModManagerTest, ABuildingsModifierNeedsThatBuildingGiven) {
     inputs.AddResearch(ModType::BuildingProduction, 100, 1, kHut);
 
