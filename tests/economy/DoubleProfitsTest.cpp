@@ -7,6 +7,7 @@
 #include "core/Epoch.h"
 #include "core/Events.h"
 #include "core/TimersManager.h"
+#include "core/save/SaveText.h"
 #include "economy/boost/DoubleProfits.h"
 #include "tests/economy/EconomyTestInputs.h"
 #include "tests/support/HeadlessEngine.h"
@@ -174,6 +175,16 @@ TEST_F(DoubleProfitsTest, NoBoostWithoutAWatchedVideo) {
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(timers.Get(DoubleProfits::TIMER_ID), nullptr);
     EXPECT_TRUE(logs.Contains("No rewarded videos are available"));
+}
+
+TEST_F(DoubleProfitsTest, TheSaveKeepsTheStackAndTheEndOfTheBoost) {
+    Watch(2);
+
+    DoubleProfits loaded;
+    ASSERT_EQ(save::FromText(save::ToText(field::SlotOf(boost)), field::SlotOf(loaded)).error, "");
+
+    EXPECT_EQ(loaded.level, 2);
+    EXPECT_EQ(loaded.endTimestamp, boost.endTimestamp);
 }
 
 TEST_F(DoubleProfitsTest, TheVideoIsAskedForWithItsPlacement) {

@@ -5,6 +5,7 @@
 
 #include "core/Events.h"
 #include "core/IntExtensions.h"
+#include "core/save/SaveText.h"
 #include "services/analytics/AnalyticsJournal.h"
 #include "tests/economy/OfflineFixture.h"
 #include "tests/services/JournalRecords.h"
@@ -245,4 +246,24 @@ TEST_F(OfflineIncomeTest, ASavedLevelOutsideTheStagesIsBroughtBackOnLoad) {
         EXPECT_EQ(Storage().level, expected) << "saved level " << saved;
     }
     EXPECT_TRUE(logs.Contains("Storage level -1 is not a stage; set to 0"));
+}
+
+TEST_F(OfflineIncomeTest, TheSaveKeepsTheStageAndTimesButNotTheWaitingAmount) {
+    StartAndOpenIsland();
+    Away(900);
+    Storage().Boost();
+    Storage().level = 1;
+    Storage().currencyPaid = kInstalment;
+    Storage().lastTimePayTimestamp = Storage().lastTimeOnlineTimestamp + 100;
+
+    const std::string text = save::ToText(field::SlotOf(Storage()));
+    OfflineIncome loaded;
+    ASSERT_EQ(save::FromText(text, field::SlotOf(loaded)).error, "");
+
+    EXPECT_EQ(loaded.level, 1);
+    EXPECT_DOUBLE_EQ(loaded.currencyPaid, kInstalment);
+    EXPECT_EQ(loaded.lastTimeOnlineTimestamp, Storage().lastTimeOnlineTimestamp);
+    EXPECT_EQ(loaded.lastTimePayTimestamp, Storage().lastTimePayTimestamp);
+    EXPECT_EQ(loaded.TotalAmountProducedOffline(), 0);
+    EXPECT_FALSE(loaded.IsBoosted());
 }
