@@ -56,6 +56,10 @@ struct Stack {
     int secondsLeftAfter;
 };
 
+void PrintTo(const Stack& stack, std::ostream* out) {
+    *out << stack.name;
+}
+
 class DoubleProfitsStackTest : public DoubleProfitsTest, public ::testing::WithParamInterface<Stack> {};
 
 TEST_P(DoubleProfitsStackTest, EachVideoAddsItsTimeUpToTwentyFourHours) {

@@ -26,6 +26,10 @@ struct Fault {
     const char* field;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 class OfflineStorageFaultTest : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(OfflineStorageFaultTest, AStorageThatCannotRunIsRefusedNamingTheField) {

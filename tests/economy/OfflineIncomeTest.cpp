@@ -24,8 +24,6 @@ int CountChanges(const std::function<void()>& action) {
     return changes;
 }
 
-}  // namespace
-
 using OfflineIncomeTest = OfflineFixture;
 
 TEST_F(OfflineIncomeTest, TheVeryFirstRunOnlyNotesTheTime) {
@@ -43,6 +41,10 @@ struct Gate {
     bool tutorialDone;
     bool islandOpened;
 };
+
+void PrintTo(const Gate& gate, std::ostream* out) {
+    *out << gate.name;
+}
 
 class OfflineIncomeGateTest : public OfflineFixture, public ::testing::WithParamInterface<Gate> {};
 
@@ -79,6 +81,10 @@ struct Absence {
     int seconds;
     int counted;
 };
+
+void PrintTo(const Absence& absence, std::ostream* out) {
+    *out << absence.name;
+}
 
 class OfflineIncomeCapTest : public OfflineFixture, public ::testing::WithParamInterface<Absence> {};
 
@@ -267,3 +273,5 @@ TEST_F(OfflineIncomeTest, TheSaveKeepsTheStageAndTimesButNotTheWaitingAmount) {
     EXPECT_EQ(loaded.TotalAmountProducedOffline(), 0);
     EXPECT_FALSE(loaded.IsBoosted());
 }
+
+}  // namespace
