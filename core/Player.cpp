@@ -15,6 +15,7 @@ Player::Player() {
 
 void Player::Initialize() {
     saveVersion = engine::Application::Version();
+    generators.BringLevelsIntoRange();
     doubleProfits.Initialize();
     offlineIncome.Initialize();
     prestige.Initialize();

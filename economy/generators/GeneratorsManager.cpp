@@ -1,5 +1,6 @@
 #include "economy/generators/GeneratorsManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Events.h"
@@ -73,6 +74,18 @@ double GeneratorsManager::CalculateProducedAmountInTime(double seconds) {
     for (GeneratorComponent* component : GetActiveGenerators())
         total += component->CalculateIncomeOverTimeInSeconds(seconds, true);
     return total;
+}
+
+void GeneratorsManager::BringLevelsIntoRange() {
+    for (auto& [id, generator] : data) {
+        const int level = std::clamp(generator.level, 1, Generator::MAX_LEVEL);
+        if (level == generator.level) continue;
+        const GeneratorConfig* config = generator.Config();
+        Log::Wrn("[Generators] The building '" + (config ? config->name : std::to_string(id)) +
+                 "' was saved at level " + std::to_string(generator.level) + "; it is at level " +
+                 std::to_string(level) + " now");
+        generator.level = level;
+    }
 }
 
 void GeneratorsManager::GrantAutoStorage(uint64_t id) {

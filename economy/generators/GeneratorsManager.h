@@ -31,6 +31,8 @@ public:
     // nothing (the caller credits the sum).
     double CalculateProducedAmountInTime(double seconds);
 
+    // A record saved below level 1 or above the last level goes back into range, with a warning.
+    void BringLevelsIntoRange();
     // The building stores its completed cycles by itself from now on (its auto-storage research is done).
     void GrantAutoStorage(uint64_t id);
 

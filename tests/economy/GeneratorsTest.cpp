@@ -385,4 +385,22 @@ TEST_F(GeneratorsTest, ARecordReadsBackFromTheSaveWithItsMultipliersAsEmptyObjec
     EXPECT_TRUE(loaded.hasAutoStorage);
 }
 
+TEST_F(GeneratorsTest, ALevelSavedOutOfRangeComesBackIntoRangeWithAWarning) {
+    struct Case {
+        int saved;
+        int loaded;
+        bool warned;
+    };
+    for (const Case& c : {Case{0, 1, true}, Case{-5, 1, true}, Case{1001, Generator::MAX_LEVEL, true},
+                          Case{1, 1, false}, Case{Generator::MAX_LEVEL, Generator::MAX_LEVEL, false}}) {
+        logs.Clear();
+        Record(kHut).level = c.saved;
+        generators->BringLevelsIntoRange();
+        EXPECT_EQ(Record(kHut).level, c.loaded) << "saved at " << c.saved;
+        EXPECT_EQ(logs.Contains(engine::log::Level::Warning, "was saved at level " + std::to_string(c.saved)),
+                  c.warned)
+            << "saved at " << c.saved;
+    }
+}
+
 }  // namespace
