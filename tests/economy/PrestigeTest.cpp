@@ -80,6 +80,16 @@ TEST_F(PrestigeIsland, ABookedPrestigeMovesToTheNextIslandWithItsGainAndShip) {
     EXPECT_EQ(progress->shipsAdded, std::vector<uint64_t>{kRaft});
 }
 
+TEST_F(PrestigeIsland, WithoutAFleetTheShipIsRefusedAloudAndThePrestigeStillBooks) {
+    PlayerProgress::Install(nullptr);
+    ReachIsland(1, 1);
+
+    ASSERT_TRUE(prestige->Upgrade(false));
+
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "no fleet"));
+    EXPECT_EQ(prestige->level, 2);
+}
+
 TEST_F(PrestigeIsland, AGainOfOneOrLessAddsTwo) {
     balance.baseMultiplier = 1;
     ReachIsland(1, 1);
