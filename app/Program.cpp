@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "core/config/ContentLoader.h"
+#include "economy/PlayerEconomy.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -47,6 +48,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
         }
     }
     engine::Engine engine(std::move(backend));
+    InstallPlayerEconomy();
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);
     engine.Run(options.frameLimit);
