@@ -6,7 +6,9 @@
 #include "core/App.h"
 #include "core/Log.h"
 #include "core/config/ConfigManager.h"
+#include "economy/generators/GeneratorComponent.h"
 #include "engine/Scene.h"
+#include "presentation/effects/ParticleToTarget.h"
 #include "presentation/world/IslandLayoutConfig.h"
 #include "presentation/world/WorldManager.h"
 
@@ -22,6 +24,15 @@ const IslandLayoutConfig* FindLayout(int level) {
 
 void PlaceAt(engine::SceneObject& object, IslandPoint point) {
     object.GetTransform().localPosition = {point.x, point.y, 0};
+}
+
+// The building's production runs on the island; what it collects flies to the counter and is credited at
+// once.
+void AddProduction(engine::SceneObject& object, GeneratorConfig& config) {
+    auto& production = object.AddComponent<GeneratorComponent>();
+    production.Initialize(config);
+    production.onCollected.push_back(
+        [&config](double amount) { ParticleToTarget::PlayCurrency(config.producedItem.Get(), amount); });
 }
 
 void PlacePoints(engine::SceneObject& parent, const std::vector<IslandPoint>& points,
@@ -48,7 +59,10 @@ void BuildIsland(engine::Scene& scene, const IslandLayoutConfig& layout) {
     engine::SceneObject& island = scene.CreateObject(layout.name.empty() ? "Island" : layout.name);
     engine::SceneObject& buildings = island.CreateChild("Buildings");
     for (const IslandBuildingPlace& place : layout.buildings) {
-        PlaceAt(buildings.CreateChild("Building " + std::to_string(place.generator.id)), place.position);
+        engine::SceneObject& building =
+            buildings.CreateChild("Building " + std::to_string(place.generator.id));
+        PlaceAt(building, place.position);
+        if (GeneratorConfig* config = place.generator.Get()) AddProduction(building, *config);
     }
     PlacePoints(island.CreateChild("Spots"), layout.spots, "Spot");
     PlacePoints(island.CreateChild("Path"), layout.pathPoints, "Path Point");

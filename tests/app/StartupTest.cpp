@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,10 +9,21 @@
 #include "app/Program.h"
 #include "core/App.h"
 #include "core/Events.h"
+#include "core/GM.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
 #include "core/TimersManager.h"
+#include "core/config/ContentLoader.h"
+#include "core/config/ContentTypes.h"
 #include "core/config/MasterConfig.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemConfig.h"
+#include "core/rewards/PlayerProgress.h"
+#include "economy/Economy.h"
+#include "economy/PlayerEconomy.h"
+#include "economy/generators/GeneratorComponent.h"
+#include "economy/generators/GeneratorsManager.h"
+#include "economy/modifiers/EconomyInputs.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Scene.h"
@@ -81,6 +93,34 @@ TEST_F(StartupTest, QuittingClearsTheServicesWithTheScene) {
     EXPECT_EQ(App::Player, nullptr);
     EXPECT_EQ(App::Timers, nullptr);
     EXPECT_EQ(App::Windows, nullptr);
+}
+
+TEST_F(StartupTest, TheShippedIslandProducesAndABuildingIsCollectedIntoTheCoins) {
+    RegisterContentTypes();
+    ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
+    ASSERT_EQ(content.error, "");
+    auto shared = std::make_shared<std::unique_ptr<MasterConfig>>(std::move(content.master));
+    engine::SceneManager::Register(std::string(GameplayScene::kName), [shared](engine::Scene& scene) {
+        GameplayScene::Build(scene, std::move(*shared));
+    });
+    InstallPlayerEconomy();
+    engine::SceneManager::Load(GameplayScene::kName);
+    Step(10);
+    GeneratorsManager& generators = App::Player->generators;
+    ASSERT_EQ(generators.GetAllComponents().size(), 8u) << "every building of the first island produces";
+
+    GeneratorComponent* first = generators.GetAllComponents().front();
+    const uint64_t firstId = first->Config()->id;
+    ASSERT_TRUE(generators.Buy(firstId));
+    StepSeconds(first->ProductionTime() + 0.5);
+    const double coinsBefore = App::Player->inventory.GetAmount(GM::Instance()->SoftCurrencyConfig()->id);
+    first->TryCollect();
+    const double coinsAfter = App::Player->inventory.GetAmount(GM::Instance()->SoftCurrencyConfig()->id);
+    EXPECT_GT(coinsAfter, coinsBefore);
+    EXPECT_EQ(coinsAfter, std::nearbyint(coinsAfter)) << "a visible credit is a whole number";
+    EXPECT_GT(Economy::EarningPerSecond(false), 0);
+    EconomyInputs::Install(nullptr);
+    PlayerProgress::Install(nullptr);
 }
 
 TEST(Program, HeadlessRunOfSixHundredFramesBeatsTenSeconds) {
