@@ -39,9 +39,9 @@ std::string NumberUtils::Format(double value) {
     if (!(value >= 1)) return "0";
     value = std::min(value, std::numeric_limits<double>::max());
     const int k = PowerOfThousand(value);
-    // Hundredths of the mantissa, truncated. Multiplying before dividing, in extended precision, keeps 1150 at
-    // 115 hundredths of a K instead of 114.99…; the divisor is the same double the power was chosen with, so
-    // the nearest double to a power of a thousand still reads as exactly 1.
+    // Hundredths of the mantissa, truncated. Multiplying before dividing, in extended precision, keeps 1150
+    // at 115 hundredths of a K instead of 114.99…; the divisor is the same double the power was chosen with,
+    // so the nearest double to a power of a thousand still reads as exactly 1.
     const double divisor = std::pow(1000.0, k);
     const long double scaled = static_cast<long double>(value) * 100 / static_cast<long double>(divisor);
     const auto hundredths = static_cast<long long>(std::floor(scaled));

@@ -10,10 +10,10 @@
 #include "core/rewards/ProgressConfigs.h"
 #include "core/rewards/ShipReward.h"
 #include "core/rewards/StateRequirements.h"
-#include "economy/prestige/PrestigeConfig.h"
-#include "presentation/world/IslandLayoutConfig.h"
 #include "economy/balance/BalanceConfig.h"
 #include "economy/offline/OfflineIncomeConfig.h"
+#include "economy/prestige/PrestigeConfig.h"
+#include "presentation/world/IslandLayoutConfig.h"
 
 void RegisterContentTypes() {
     using Configs = KindRegistry<ScriptableConfig>;
