@@ -19,8 +19,8 @@ public:
     std::span<const IncomeSource* const> IncomeSources() const override {
         sources_.clear();
         if (App::Player) {
-            for (GeneratorComponent* component : App::Player->generators.GetAllComponents()) {
-                sources_.push_back(component);
+            for (const auto& [id, component] : App::Player->generators.components) {
+                if (const GeneratorComponent* alive = component.Get()) sources_.push_back(alive);
             }
         }
         return sources_;
