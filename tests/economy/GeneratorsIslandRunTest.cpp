@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/NumberUtils.h"
 #include "core/Player.h"
-#include "core/TimersManager.h"
 #include "core/config/ConfigManager.h"
-#include "core/config/ContentLoader.h"
-#include "core/config/ContentTypes.h"
 #include "core/config/GameConfig.h"
 #include "core/items/ItemDatabase.h"
 #include "core/rewards/Reward.h"
@@ -23,7 +19,7 @@
 #include "presentation/buildings/UIIncomePerSec.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "tests/economy/EconomyTestInputs.h"
-#include "tests/support/HeadlessEngine.h"
+#include "tests/support/ShippedContentTest.h"
 
 namespace {
 
@@ -33,33 +29,9 @@ constexpr uint64_t kCoconutGrove = 638400000000003002;
 
 // The shipped content loaded into a running game with a new player who holds the starting items. Each
 // building on the island hands what it collects to the fly effect, as the buildings on the map do.
-class GeneratorsIslandRunTest : public HeadlessEngineTest {
+class GeneratorsIslandRunTest : public ShippedContentTest {
 protected:
-    GeneratorsIslandRunTest() {
-        RegisterContentTypes();
-        ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
-        EXPECT_EQ(content.error, "");
-        App::Configs = &engine::SceneManager::CreateObject("Configs").AddComponent<ConfigManager>(
-            std::move(content.master));
-        App::Timers = &timers;
-        database.emplace(App::Configs);
-        App::Items = &*database;
-        App::balance = App::Configs->Get<BalanceConfig>();
-        player.emplace();
-        App::Player = &*player;
-        for (const auto& reward : App::Configs->Get<GameConfig>()->startingItems) reward->Execute();
-        inputs = &TestEconomyInputs::Install();
-    }
-
-    ~GeneratorsIslandRunTest() override {
-        EconomyInputs::Install(nullptr);
-        App::Player = nullptr;
-        player.reset();
-        App::balance = nullptr;
-        App::Items = nullptr;
-        App::Timers = nullptr;
-        App::Configs = nullptr;
-    }
+    GeneratorsIslandRunTest() { inputs = &TestEconomyInputs::Install(); }
 
     GeneratorComponent& PlaceBuilding(uint64_t id) {
         GeneratorConfig& config = *App::Configs->Get<GeneratorConfig>(id);
@@ -74,9 +46,6 @@ protected:
     const BalanceConfig::GeneratorWrapper& Balance(uint64_t id) const { return *App::balance->Generator(id); }
     double Coins() const { return player->inventory.GetAmount(kCoins); }
 
-    TimersManager timers;
-    std::optional<ItemDatabase> database;
-    std::optional<Player> player;
     TestEconomyInputs* inputs = nullptr;
 };
 

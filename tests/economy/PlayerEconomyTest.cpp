@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 #include "core/App.h"
 #include "core/Player.h"
-#include "core/TimersManager.h"
 #include "core/config/ConfigManager.h"
-#include "core/config/ContentLoader.h"
-#include "core/config/ContentTypes.h"
 #include "core/config/GameConfig.h"
 #include "core/items/ItemDatabase.h"
 #include "core/rewards/PlayerProgress.h"
@@ -20,45 +16,16 @@
 #include "economy/generators/GeneratorsManager.h"
 #include "economy/modifiers/EconomyInputs.h"
 #include "engine/Scene.h"
-#include "tests/support/HeadlessEngine.h"
+#include "tests/support/ShippedContentTest.h"
 
 namespace {
 
 constexpr uint64_t kFishingHut = 638400000000003001;
 
 // A new player on the shipped content, with the economy reading that player as the game itself does.
-class PlayerEconomyTest : public HeadlessEngineTest {
+class PlayerEconomyTest : public ShippedContentTest {
 protected:
-    PlayerEconomyTest() {
-        RegisterContentTypes();
-        ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
-        EXPECT_EQ(content.error, "");
-        App::Configs = &engine::SceneManager::CreateObject("Configs").AddComponent<ConfigManager>(
-            std::move(content.master));
-        App::Timers = &timers;
-        database.emplace(App::Configs);
-        App::Items = &*database;
-        App::balance = App::Configs->Get<BalanceConfig>();
-        player.emplace();
-        App::Player = &*player;
-        for (const auto& reward : App::Configs->Get<GameConfig>()->startingItems) reward->Execute();
-        InstallPlayerEconomy();
-    }
-
-    ~PlayerEconomyTest() override {
-        EconomyInputs::Install(nullptr);
-        PlayerProgress::Install(nullptr);
-        App::Player = nullptr;
-        player.reset();
-        App::balance = nullptr;
-        App::Items = nullptr;
-        App::Timers = nullptr;
-        App::Configs = nullptr;
-    }
-
-    TimersManager timers;
-    std::optional<ItemDatabase> database;
-    std::optional<Player> player;
+    PlayerEconomyTest() { InstallPlayerEconomy(); }
 };
 
 TEST_F(PlayerEconomyTest, TheIncomeOfABoughtBuildingOnTheIslandReachesTheIncomeAndTheRewards) {
