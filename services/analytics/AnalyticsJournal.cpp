@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -53,6 +55,9 @@ struct AnalyticsJournal::State {
     std::ofstream out;
     uint64_t size = 0;
     uint64_t sent = 0;
+    uint64_t sizeLimit = 0;
+    // Counts the trims: a batch read before a trim points into lines that are gone.
+    uint64_t generation = 0;
     bool appendFailed = false;
 
     void WriteMark() {
@@ -60,6 +65,33 @@ struct AnalyticsJournal::State {
         if (!engine::WriteFileAtomically(markFile, std::to_string(sent), error)) {
             Log::Wrn("[Analytics] Can't remember which events were delivered: " + error);
         }
+    }
+
+    // Keeps the newest whole lines, at most half the size limit of them, as a file of their own.
+    void DropOldestLines() {
+        out.close();
+        std::string kept;
+        {
+            std::ifstream in(file, std::ios::binary);
+            const uint64_t cut = std::max(sent, size - sizeLimit / 2);
+            in.seekg(static_cast<std::streamoff>(cut));
+            // Past the delivered lines the cut may land inside a line: that line goes too.
+            if (cut != sent) in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::string error;
+        if (engine::WriteFileAtomically(file, kept, error)) {
+            Log::Wrn("[Analytics] " + std::to_string(size - kept.size()) +
+                     " bytes of the oldest events were dropped to keep the file under " +
+                     std::to_string(sizeLimit / 1024) + " KiB");
+            size = kept.size();
+            sent = 0;
+            ++generation;
+            WriteMark();
+        } else {
+            Log::Wrn("[Analytics] Can't drop the oldest undelivered events: " + error);
+        }
+        out.open(file, std::ios::binary | std::ios::app);
     }
 
     void StartAgainEmpty() {
@@ -77,9 +109,11 @@ std::filesystem::path AnalyticsJournal::DefaultFile() {
     return engine::DataFolder::Path() / "analytics.jsonl";
 }
 
-AnalyticsJournal::AnalyticsJournal(std::filesystem::path file) : state_(std::make_unique<State>()) {
+AnalyticsJournal::AnalyticsJournal(std::filesystem::path file, uint64_t sizeLimit)
+    : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.file = std::move(file);
+    state.sizeLimit = sizeLimit;
     state.markFile = std::filesystem::path(state.file).replace_extension(".sent");
     state.size = TrimToWholeLines(state.file, FileSize(state.file));
     state.sent = ReadMark(state.markFile);
@@ -112,6 +146,7 @@ void AnalyticsJournal::Append(std::string_view line) {
     }
     state.appendFailed = false;
     state.size += line.size() + 1;
+    if (state.size > state.sizeLimit) state.DropOldestLines();
 }
 
 AnalyticsJournal::Batch AnalyticsJournal::Pending(std::size_t maxLines) const {
@@ -119,6 +154,7 @@ AnalyticsJournal::Batch AnalyticsJournal::Pending(std::size_t maxLines) const {
     const State& state = *state_;
     Batch batch;
     batch.end = state.sent;
+    batch.generation = state.generation;
     if (state.sent >= state.size || maxLines == 0) return batch;
 
     std::ifstream in(state.file, std::ios::binary);
@@ -133,10 +169,11 @@ AnalyticsJournal::Batch AnalyticsJournal::Pending(std::size_t maxLines) const {
     return batch;
 }
 
-void AnalyticsJournal::MarkSent(uint64_t end) {
+void AnalyticsJournal::MarkSent(const Batch& batch) {
     std::lock_guard lock(state_->mutex);
     State& state = *state_;
-    if (end <= state.sent) return;
+    if (batch.generation != state.generation || batch.end <= state.sent) return;
+    const uint64_t end = batch.end;
     state.sent = std::min(end, state.size);
     // Emptied before the mark is written: a crash in between leaves a mark past the end, which reads as 0.
     if (state.sent == state.size) state.StartAgainEmpty();

@@ -20,6 +20,12 @@ bool IsHttpAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
+// The collector read the batch and will never take it (malformed, too large, unprocessable): sending it
+// again would hold back every later line for ever.
+bool IsRefusedForGood(int status) {
+    return status == 400 || status == 413 || status == 422;
+}
+
 }  // namespace
 
 AnalyticsUploadSettings AnalyticsUploadSettings::FromEnvironment() {
@@ -82,8 +88,14 @@ struct AnalyticsUploader::Worker {
             const engine::net::HttpResponse response = engine::net::HttpPost(
                 settings.collector, batch.lines, "application/x-ndjson", settings.requestTimeoutSeconds);
             if (response.status == 0) return response.error;
-            if (!response.Ok()) return "HTTP status " + std::to_string(response.status);
-            journal->MarkSent(batch.end);
+            if (IsRefusedForGood(response.status)) {
+                Log::Wrn("[Analytics] The collector refused " + std::to_string(batch.lineCount) +
+                         " events for good (HTTP status " + std::to_string(response.status) +
+                         "); they were dropped");
+            } else if (!response.Ok()) {
+                return "HTTP status " + std::to_string(response.status);
+            }
+            journal->MarkSent(batch);
         }
         return std::nullopt;
     }

@@ -35,7 +35,7 @@ TEST_F(AnalyticsJournalTest, PendingLinesComeOldestFirstInBatchesUntilMarkedSent
     EXPECT_EQ(first.lineCount, 2u);
     EXPECT_EQ(first.lines, Joined({lines[0], lines[1]}));
 
-    journal.MarkSent(first.end);
+    journal.MarkSent(first);
     const AnalyticsJournal::Batch rest = journal.Pending(10);
     EXPECT_EQ(rest.lineCount, 1u);
     EXPECT_EQ(rest.lines, Joined({lines[2]}));
@@ -46,7 +46,7 @@ TEST_F(AnalyticsJournalTest, ANewRunCarriesOnAfterWhatWasDelivered) {
         AnalyticsJournal journal(file);
         journal.Append("delivered");
         journal.Append("waiting");
-        journal.MarkSent(journal.Pending(1).end);
+        journal.MarkSent(journal.Pending(1));
     }
     AnalyticsJournal nextRun(file);
     EXPECT_EQ(nextRun.Pending(10).lines, "waiting\n");
@@ -56,7 +56,7 @@ TEST_F(AnalyticsJournalTest, FileStartsAgainEmptyOnceEverythingIsDelivered) {
     AnalyticsJournal journal(file);
     journal.Append("one");
     journal.Append("two");
-    journal.MarkSent(journal.Pending(10).end);
+    journal.MarkSent(journal.Pending(10));
 
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
     EXPECT_EQ(journal.Pending(10).lineCount, 0u);
@@ -86,6 +86,27 @@ TEST_F(AnalyticsJournalTest, LineWithALineBreakIsRefused) {
     AnalyticsJournal journal(file);
     journal.Append("two\nlines");
     EXPECT_EQ(journal.Pending(10).lineCount, 0u);
+}
+
+TEST_F(AnalyticsJournalTest, PastItsSizeLimitTheOldestWaitingLinesGiveWay) {
+    // Lines of 10 bytes with their newline; the limit holds five of them.
+    AnalyticsJournal journal(file, 50);
+    for (int n = 0; n < 6; ++n) journal.Append("line-" + std::to_string(n) + "...");
+
+    const AnalyticsJournal::Batch kept = journal.Pending(10);
+    EXPECT_EQ(kept.lines, "line-4...\nline-5...\n") << "at most half the limit remains, newest kept";
+    EXPECT_EQ(std::filesystem::file_size(file), kept.lines.size());
+    EXPECT_EQ(AnalyticsJournal(file, 50).Pending(10).lines, kept.lines) << "a new run reads the same";
+}
+
+TEST_F(AnalyticsJournalTest, ABatchReadBeforeATrimMarksNothing) {
+    AnalyticsJournal journal(file, 50);
+    journal.Append("first....");
+    const AnalyticsJournal::Batch beforeTrim = journal.Pending(10);
+    for (int n = 0; n < 5; ++n) journal.Append("line-" + std::to_string(n) + "...");
+
+    journal.MarkSent(beforeTrim);
+    EXPECT_EQ(journal.Pending(10).lines, "line-3...\nline-4...\n");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     TestCollector() {
         server.Post("/events", [this](const LocalHttpServer::Request& request) {
             if (!up) return LocalHttpServer::Response{503, "busy"};
+            if (request.body.find("malformed") != std::string::npos)
+                return LocalHttpServer::Response{400, "no"};
             {
                 std::lock_guard lock(mutex_);
                 std::string::size_type start = 0;
@@ -131,6 +133,18 @@ TEST_F(AnalyticsUploaderTest, ARestartSendsOnlyWhatTheLastRunDidNotDeliver) {
     secondRun.reset();
 
     EXPECT_EQ(collector.Accepted(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(AnalyticsUploaderTest, ABatchTheCollectorRefusesForGoodIsDroppedAndTheNextOnesArrive) {
+    AnalyticsUploadSettings settings = Settings();
+    settings.linesPerBatch = 1;
+    auto uploader = StartUploader(settings);
+    Append({"malformed", "after"}, uploader.get());
+
+    ASSERT_TRUE(collector.WaitForAccepted(1));
+    uploader.reset();
+    EXPECT_EQ(collector.Accepted(), (std::vector<std::string>{"after"}));
+    EXPECT_EQ(journal->Pending(10).lineCount, 0u);
 }
 
 TEST_F(AnalyticsUploaderTest, ShutdownDoesNotWaitOutTheRetryDelayOfAFailingCollector) {
