@@ -25,6 +25,15 @@ public:
     virtual void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color,
                           TextAlign align = TextAlign::Left) = 0;
     virtual Vec2 MeasureText(std::string_view text, float pixelSize) = 0;
+
+    // Draws the art named by its path under art/ without ".svg" ("buildings/fishing_hut_1"), stretched over
+    // dest, multiplied by tint and turned by rotationDegrees (clockwise on screen) about dest's centre.
+    // A renderer without art draws nothing.
+    virtual void DrawImage(std::string_view /*name*/, Rect /*dest*/, Color /*tint*/ = {},
+                           float /*rotationDegrees*/ = 0) {}
+    // The art's own width and height in its drawing units, to keep its proportions; zero when the art is
+    // missing or the renderer has none.
+    virtual Vec2 ImageSize(std::string_view /*name*/) { return {}; }
 };
 
 }  // namespace engine

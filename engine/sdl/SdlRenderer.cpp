@@ -24,7 +24,8 @@ int PixelSize(float pixelSize) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), text_(renderer), images_(renderer, art_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -105,6 +106,25 @@ void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelSize
 
 Vec2 SdlRenderer::MeasureText(std::string_view text, float pixelSize) {
     return text_.Measure(text, PixelSize(pixelSize));
+}
+
+void SdlRenderer::DrawImage(std::string_view name, Rect dest, Color tint, float rotationDegrees) {
+    if (tint.a <= 0) return;
+    SDL_Texture* texture = images_.Get(name, dest.width, dest.height);
+    if (!texture) return;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect area{dest.x, dest.y, dest.width, dest.height};
+    if (rotationDegrees == 0) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &area, rotationDegrees, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+Vec2 SdlRenderer::ImageSize(std::string_view name) {
+    return art_.Size(name);
 }
 
 }  // namespace engine::sdl

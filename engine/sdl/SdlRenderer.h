@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/ImageCache.h"
+#include "engine/sdl/SvgArt.h"
 #include "engine/sdl/TextCache.h"
 
 struct SDL_Renderer;
@@ -11,7 +13,7 @@ struct SDL_Vertex;
 namespace engine::sdl {
 
 // The engine's drawing on an SDL renderer: rectangles directly, every other shape as triangles, text through
-// the text cache. Colours are blended by their alpha.
+// the text cache, art through the image cache. Colours are blended by their alpha.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -26,12 +28,18 @@ public:
     void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color,
                   TextAlign align = TextAlign::Left) override;
     Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void DrawImage(std::string_view name, Rect dest, Color tint = {}, float rotationDegrees = 0) override;
+    Vec2 ImageSize(std::string_view name) override;
 
     // Fills the whole target with one colour.
     void Clear(Color color);
     // Called after each frame's drawing.
-    void EndFrame() { text_.EndFrame(); }
+    void EndFrame() {
+        text_.EndFrame();
+        images_.EndFrame();
+    }
     TextCache& Texts() { return text_; }
+    ImageCache& Images() { return images_; }
 
 private:
     // Fills a convex outline as a fan of triangles around its first point.
@@ -40,6 +48,8 @@ private:
 
     SDL_Renderer* renderer_;
     TextCache text_;
+    SvgArt art_;
+    ImageCache images_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

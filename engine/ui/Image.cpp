@@ -8,7 +8,9 @@ void Image::Draw(Renderer& renderer) const {
     const Color shown = DisplayColor();
     if (shown.a <= 0 || !IsShown()) return;
     const ScreenPlacement placement = Placement();
-    if (cornerRadius > 0) {
+    if (!sprite.empty()) {
+        renderer.DrawImage(sprite, placement.rect, shown);
+    } else if (cornerRadius > 0) {
         renderer.FillRoundedRect(placement.rect, cornerRadius * placement.pixelsPerUnit, shown);
     } else {
         renderer.FillRect(placement.rect, shown);
