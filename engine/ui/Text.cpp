@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/ui/InlineIcons.h"
+#include "engine/ui/RichText.h"
+
 namespace engine {
 namespace {
 
 // Distance between the tops of two lines, as a multiple of the letter size.
 constexpr float kLineSpacing = 1.2f;
+// Bold letters are drawn twice, the second time this share of their size to the right.
+constexpr float kBoldOffset = 0.045f;
 
 void WrapParagraph(std::string_view paragraph, const std::function<float(std::string_view)>& widthOf,
                    float maxWidth, std::vector<std::string>& lines) {
@@ -49,10 +54,54 @@ std::vector<std::string> Text::BreakLines(std::string_view text,
     return lines;
 }
 
+std::string Text::DisplayedText() const {
+    if (!richText) return text;
+    return PlainText(ParseRichText(text, {}));
+}
+
+void Text::DrawRich(Renderer& renderer, const ScreenPlacement& placement, Color shown) const {
+    const Rect& rect = placement.rect;
+    const RichStyle base{fontSize * placement.pixelsPerUnit, color, false};
+    // Coloured stretches fade with the label's groups just like its own colour.
+    const float fade = color.a > 0 ? shown.a / color.a : 0;
+    const auto measure = [&](std::string_view letters, const RichStyle& style) {
+        const float width = renderer.MeasureText(letters, style.size).x;
+        return style.bold ? width + style.size * kBoldOffset : width;
+    };
+    const RichLayout layout = LayoutRichText(ParseRichText(text, base), measure, wrap ? rect.width : 0);
+
+    float top = rect.y;
+    if (verticalAlignment == VerticalAlign::Middle) top += (rect.height - layout.size.y) / 2;
+    if (verticalAlignment == VerticalAlign::Bottom) top += rect.height - layout.size.y;
+    for (const PlacedRun& placed : layout.runs) {
+        float left = rect.x;
+        const float spare = rect.width - layout.lineWidths[static_cast<std::size_t>(placed.line)];
+        if (alignment == TextAlign::Center) left += spare / 2;
+        if (alignment == TextAlign::Right) left += spare;
+        const Vec2 position{left + placed.position.x, top + placed.position.y};
+        Color letters = placed.run.style.color;
+        letters.a *= fade;
+        if (placed.run.IsSprite()) {
+            InlineIcons::Draw(renderer, placed.run.sprite,
+                              {position.x, position.y, placed.size.x, placed.size.y}, Color{1, 1, 1, fade});
+            continue;
+        }
+        const float size = placed.run.style.size;
+        renderer.DrawText(placed.run.text, position, size, letters);
+        if (placed.run.style.bold) {
+            renderer.DrawText(placed.run.text, {position.x + size * kBoldOffset, position.y}, size, letters);
+        }
+    }
+}
+
 void Text::Draw(Renderer& renderer) const {
     const Color shown = DisplayColor();
     if (text.empty() || shown.a <= 0 || !IsShown()) return;
     const ScreenPlacement placement = Placement();
+    if (richText) {
+        DrawRich(renderer, placement, shown);
+        return;
+    }
     const Rect& rect = placement.rect;
     const float pixelSize = fontSize * placement.pixelsPerUnit;
     const auto widthOf = [&](std::string_view line) { return renderer.MeasureText(line, pixelSize).x; };

@@ -12,9 +12,10 @@ namespace engine {
 
 enum class VerticalAlign { Top, Middle, Bottom };
 
-// Plain text of one style inside its rectangle: size, colour, horizontal and vertical alignment, and
-// optional word wrapping at the rectangle's width ("\n" always starts a new line). Labels let fingers pass
-// through unless they are made raycast targets.
+// Text inside its rectangle: size, colour, horizontal and vertical alignment, and optional word wrapping at
+// the rectangle's width ("\n" always starts a new line). With richText set, tags in the text change size,
+// colour and weight and place inline icons (see RichText.h). Labels let fingers pass through unless they
+// are made raycast targets.
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
@@ -25,6 +26,10 @@ public:
     TextAlign alignment = TextAlign::Left;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
     bool wrap = false;
+    bool richText = false;
+
+    // The letters a player reads: the text without its tags and inline icons when it is rich.
+    std::string DisplayedText() const;
 
     void Draw(Renderer& renderer) const override;
 
@@ -33,6 +38,9 @@ public:
     static std::vector<std::string> BreakLines(std::string_view text,
                                                const std::function<float(std::string_view)>& widthOf,
                                                float maxWidth = 0);
+
+private:
+    void DrawRich(Renderer& renderer, const ScreenPlacement& placement, Color shown) const;
 };
 
 }  // namespace engine
