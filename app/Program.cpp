@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/SimulateCommand.h"
 #include "core/config/ContentLoader.h"
 #include "economy/PlayerEconomy.h"
 #include "engine/Application.h"
@@ -14,6 +15,8 @@
 #include "presentation/scenes/GameplayScene.h"
 
 int RunProgram(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() && arguments.front() == "simulate")
+        return RunSimulateCommand({arguments.begin() + 1, arguments.end()});
     const CommandLineResult parsed = ParseCommandLine(arguments);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "pelloran: %s (try 'pelloran --help')\n", parsed.error.c_str());

@@ -64,7 +64,8 @@ int Epoch::GlobalResetTimestamp() {
 
     const int64_t offset = int64_t{SceneResetOffset()} + kDailyResetSecondsOfDay;
     const engine::WallClock& clock = engine::clock::Current();
-    const double utcNow = clock.UnixSeconds();
+    // While the simulator runs, its clock is the time of day too, so a simulated day has one reset.
+    const double utcNow = Simulator::active ? static_cast<double>(Simulator::timeStamp) : clock.UnixSeconds();
     const double localNow =
         utcNow + static_cast<double>(clock.LocalUtcOffsetSeconds(static_cast<int64_t>(std::floor(utcNow))));
     const double localMidnight = std::floor(localNow / kSecondsPerDay) * kSecondsPerDay;

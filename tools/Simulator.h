@@ -1,9 +1,103 @@
 #pragma once
 
-// The balance simulator: while active, the game clock reads its simulated timestamp instead of the real
-// clock.
-class Simulator {
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MonoBase.h"
+#include "engine/Signal.h"
+#include "tools/simulator/RunRecord.h"
+#include "tools/simulator/SimulatedFeatures.h"
+
+class PurchasePolicy;
+class Requirement;
+
+// The balance simulator: plays the game by itself on a simulated clock, one player action per frame, and
+// keeps a progress log of what it bought and when. While active, the game clock reads its timestamp.
+class Simulator : public MonoBase {
 public:
+    Simulator();
+    ~Simulator() override;
+
+    // Settings, set before the run (the designer panel, the command line).
+    float simulationSpeed = 1;
+    bool collectMiniRewards = false;
+    bool doPrestige = false;
+    bool useHC = false;
+    bool useAds = false;
+    // Minutes of one play period; after each period a day away is skipped. 0: one endless period.
+    int sessionDuration = 0;
+    // Seconds of simulated time from the start of the run after which it stops; 0: no limit.
+    int duration = 0;
+    // Stops the run once met; none: run until stopped.
+    std::shared_ptr<Requirement> requirement;
+    // Suspends the action loop; the clock keeps running.
+    bool pause = false;
+
+    // Run state. The game clock reads these two.
     static inline bool active = false;
     static inline int timeStamp = 0;
+    int startTimestamp = 0;
+    int sessionTimestamp = 0;
+    int progressInfoTimestamp = 0;
+    double secondTimer = 0;
+    bool isDuringPrestige = false;
+    std::vector<std::string> prestigeProgress;
+    std::string timeText;
+
+    // Which buildings to buy and upgrade; the default order unless replaced before the run.
+    void SetPurchasePolicy(std::unique_ptr<PurchasePolicy> policy);
+    // The steps of features that live in other folders.
+    SimulatedFeatures features;
+    // What the run did, for the summary, the timeline and the plot.
+    const RunRecord& Record() const { return record_; }
+
+    void StartSimulation();
+    void StopSimulation();
+    // Sets the speed, and the engine's time scale at once while running (except during a prestige).
+    void SetSpeed(float speed);
+    // A day away: the game goes to the background, the clock moves 24 hours, the game comes back.
+    void SkipDay();
+    bool IsRunning() const { return active && running_; }
+    int ElapsedSeconds() const { return timeStamp - startTimestamp; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    enum class Step {
+        PrestigeCheck,
+        WaitWhileSuspended,
+        BuyBuildings,
+        CollectBuildings,
+        MiniRewards,
+        Quests,
+        Researches,
+        UpgradeBuildings,
+        Expeditions,
+        FreeGems,
+        OfflineIncome,
+        OfflineStorage,
+        StopTest,
+    };
+
+    void AdvanceClock();
+    void RunStep();
+    void CheckPrestige();
+    void BuyBuildings();
+    void CollectBuildings();
+    void CloseOfflineIncome();
+    void TestStop();
+    void OnLevelAnimationComplete();
+    std::string CollectedPointsText() const;
+    TimelineSample Sample() const;
+
+    std::unique_ptr<PurchasePolicy> policy_;
+    RunRecord record_;
+    Step step_ = Step::PrestigeCheck;
+    bool running_ = false;
+    engine::Subscription levelAnimationComplete_;
 };

@@ -1,0 +1,43 @@
+#include "tools/simulator/RunRecord.h"
+
+#include <charconv>
+
+namespace {
+
+// The shortest text that reads back as the same number.
+std::string Number(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+void RunRecord::Clear() {
+    *this = RunRecord{};
+}
+
+void RunRecord::AddMilestone(Milestone::Kind kind, std::string name, int seconds) {
+    milestones_.push_back({kind, seconds, std::move(name)});
+}
+
+void RunRecord::NoteAction(int seconds) {
+    if (seconds - lastAction_ > longestWait_) {
+        longestWait_ = seconds - lastAction_;
+        longestWaitStart_ = lastAction_;
+    }
+    lastAction_ = seconds;
+}
+
+std::string RunRecord::TimelineCsv() const {
+    std::string csv =
+        "seconds,soft_currency,income_per_second,prestige_points,prestige_level,buildings_bought,"
+        "skill_points,researches\n";
+    for (const TimelineSample& sample : samples_) {
+        csv += std::to_string(sample.seconds) + ',' + Number(sample.softCurrency) + ',' +
+               Number(sample.incomePerSecond) + ',' + Number(sample.prestigePoints) + ',' +
+               std::to_string(sample.prestigeLevel) + ',' + std::to_string(sample.buildingsBought) + ',' +
+               Number(sample.skillPoints) + ',' + std::to_string(sample.researches) + '\n';
+    }
+    return csv;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One moment of a simulated run, as the timeline and the plot show it.
+struct TimelineSample {
+    int seconds = 0;
+    double softCurrency = 0;
+    double incomePerSecond = 0;
+    double prestigePoints = 0;
+    int prestigeLevel = 1;
+    int buildingsBought = 0;
+    double skillPoints = 0;
+    int researches = 0;
+};
+
+// A purchase or prestige worth marking on the plot and in the comparison tables.
+struct Milestone {
+    enum class Kind { Building, Prestige };
+    Kind kind = Kind::Building;
+    int seconds = 0;
+    // The building's title, or the prestige level reached.
+    std::string name;
+};
+
+// What a simulated run did: a sample per simulated minute, its milestones and the longest stretch without a
+// meaningful action (a purchase, an upgrade or a prestige). Times are seconds since the start of the run.
+class RunRecord {
+public:
+    void Clear();
+    void AddSample(const TimelineSample& sample) { samples_.push_back(sample); }
+    void AddMilestone(Milestone::Kind kind, std::string name, int seconds);
+    void NoteAction(int seconds);
+
+    const std::vector<TimelineSample>& Samples() const { return samples_; }
+    const std::vector<Milestone>& Milestones() const { return milestones_; }
+    int LongestWait() const { return longestWait_; }
+    // When the longest wait began.
+    int LongestWaitStart() const { return longestWaitStart_; }
+
+    // The timeline as CSV with a header line.
+    std::string TimelineCsv() const;
+
+private:
+    std::vector<TimelineSample> samples_;
+    std::vector<Milestone> milestones_;
+    int lastAction_ = 0;
+    int longestWait_ = 0;
+    int longestWaitStart_ = 0;
+};

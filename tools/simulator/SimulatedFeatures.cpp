@@ -1,0 +1,6 @@
+#include "tools/simulator/SimulatedFeatures.h"
+
+SimulatedFeatures& SimulatedFeatures::Installed() {
+    static SimulatedFeatures installed;
+    return installed;
+}

@@ -1,0 +1,262 @@
+#include "tools/Simulator.h"
+
+#include <cmath>
+
+#include "core/App.h"
+#include "core/Epoch.h"
+#include "core/Events.h"
+#include "core/GM.h"
+#include "core/IntExtensions.h"
+#include "core/Log.h"
+#include "core/NumberUtils.h"
+#include "core/Player.h"
+#include "core/items/ItemConfig.h"
+#include "core/rewards/Requirement.h"
+#include "economy/Economy.h"
+#include "economy/balance/BalanceConfig.h"
+#include "economy/generators/GeneratorComponent.h"
+#include "economy/generators/GeneratorConfig.h"
+#include "economy/offline/OfflineIncomePopupState.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "presentation/windows/WindowManager.h"
+#include "presentation/world/WorldManager.h"
+#include "services/ads/RewardedVideo.h"
+#include "tools/simulator/PurchasePolicy.h"
+#include "tutorial/TutorialComponent.h"
+
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+constexpr int kProgressLineSeconds = 60;
+
+bool CanPaySuperPrestige(const Player& player) {
+    const ItemConfig* hardCurrency = GM::Instance() ? GM::Instance()->HardCurrencyConfig() : nullptr;
+    return App::balance && hardCurrency &&
+           player.inventory.HasEnough(hardCurrency->id, App::balance->prestige.superPrestigePrice);
+}
+
+bool CanPayOfflineStorage(const OfflineIncome& storage, const Inventory& inventory) {
+    const OfflineIncomeConfig::Stage* next = storage.GetNextStage();
+    return next && storage.TimeleftTillNextPay() == 0 &&
+           inventory.HasEnough(next->price.currency.id, storage.AmountToPay());
+}
+
+}  // namespace
+
+Simulator::Simulator()
+    : features(SimulatedFeatures::Installed()), policy_(std::make_unique<InOrderPolicy>()) {}
+
+Simulator::~Simulator() = default;
+
+void Simulator::SetPurchasePolicy(std::unique_ptr<PurchasePolicy> policy) {
+    if (policy) policy_ = std::move(policy);
+}
+
+void Simulator::StartSimulation() {
+    startTimestamp = timeStamp = sessionTimestamp = Epoch::Timestamp();
+    progressInfoTimestamp = 0;
+    secondTimer = 0;
+    prestigeProgress.clear();
+    timeText.clear();
+    record_.Clear();
+    isDuringPrestige = false;
+
+    engine::Time::SetTimeScale(simulationSpeed);
+    active = true;
+    running_ = true;
+    step_ = Step::PrestigeCheck;
+
+    if (App::Player && !App::Player->tutorial.IsCompleted()) {
+        if (TutorialComponent* tutorial = TutorialComponent::Instance()) tutorial->CompleteAll();
+    }
+    Log::Msg("[Simulator] Started at speed " + NumberUtils::Format(simulationSpeed));
+}
+
+void Simulator::StopSimulation() {
+    if (!running_) return;
+    Log::Msg("[Simulator] Simulation time: " + IntExtensions::Time(ElapsedSeconds()));
+    record_.AddSample(Sample());
+    active = false;
+    running_ = false;
+    engine::Time::SetTimeScale(1);
+    std::string progress;
+    for (const std::string& line : prestigeProgress) progress += line + '\n';
+    if (!progress.empty()) Log::Msg(progress);
+}
+
+void Simulator::SetSpeed(float speed) {
+    simulationSpeed = speed;
+    if (active && !isDuringPrestige) engine::Time::SetTimeScale(speed);
+}
+
+// The game goes to the background first and comes back after the clock moved, so the offline income counts
+// the whole day as time away, exactly as when a player closes the game for a day.
+void Simulator::SkipDay() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return;
+    engine->SetPaused(true);
+    timeStamp += kSecondsPerDay;
+    engine->SetPaused(false);
+}
+
+void Simulator::OnEnable() {
+    levelAnimationComplete_ = Events::OnLevelAnimationComplete.Add([this] { OnLevelAnimationComplete(); });
+}
+
+void Simulator::OnDisable() {
+    levelAnimationComplete_.Reset();
+}
+
+void Simulator::OnDestroy() {
+    StopSimulation();
+}
+
+void Simulator::Update() {
+    if (!IsRunning()) return;
+    AdvanceClock();
+    if (IsRunning()) RunStep();
+}
+
+// Whole simulated seconds move the clock; the fraction is kept for the next frame, so the simulated clock
+// keeps pace with the game time at any speed.
+void Simulator::AdvanceClock() {
+    secondTimer += engine::Time::DeltaTime();
+    if (secondTimer < 1) return;
+    const double whole = std::floor(secondTimer);
+    timeStamp += static_cast<int>(whole);
+    secondTimer -= whole;
+    timeText = IntExtensions::Time(ElapsedSeconds());
+
+    if (sessionDuration > 0 && timeStamp - sessionTimestamp >= sessionDuration * 60) {
+        SkipDay();
+        sessionTimestamp = timeStamp;
+    }
+    if (timeStamp >= progressInfoTimestamp) {
+        progressInfoTimestamp = timeStamp + kProgressLineSeconds;
+        prestigeProgress.push_back(CollectedPointsText() + " | " + timeText);
+        record_.AddSample(Sample());
+    }
+    if (duration > 0 && ElapsedSeconds() >= duration) StopSimulation();
+}
+
+void Simulator::RunStep() {
+    switch (step_) {
+        case Step::PrestigeCheck:
+            CheckPrestige();
+            break;
+        case Step::WaitWhileSuspended:
+            if (isDuringPrestige || pause) return;
+            break;
+        case Step::BuyBuildings:
+            BuyBuildings();
+            break;
+        case Step::CollectBuildings:
+            CollectBuildings();
+            break;
+        case Step::MiniRewards:
+            if (collectMiniRewards && features.pickUpMiniReward) features.pickUpMiniReward();
+            break;
+        case Step::Quests:
+            if (features.claimQuests) features.claimQuests();
+            break;
+        case Step::Researches:
+            if (features.buyResearches) features.buyResearches();
+            break;
+        case Step::UpgradeBuildings:
+            if (App::Player && policy_->UpgradeBuildings(App::Player->generators) > 0)
+                record_.NoteAction(ElapsedSeconds());
+            break;
+        case Step::Expeditions:
+            if (features.runExpeditions) features.runExpeditions();
+            break;
+        case Step::FreeGems:
+            if (features.takeFreeGems) features.takeFreeGems();
+            break;
+        case Step::OfflineIncome:
+            CloseOfflineIncome();
+            break;
+        case Step::OfflineStorage:
+            if (App::Player && CanPayOfflineStorage(App::Player->offlineIncome, App::Player->inventory))
+                App::Player->offlineIncome.Upgrade();
+            break;
+        case Step::StopTest:
+            if (requirement && requirement->IsMet()) StopSimulation();
+            step_ = Step::PrestigeCheck;
+            return;
+    }
+    step_ = static_cast<Step>(static_cast<int>(step_) + 1);
+}
+
+void Simulator::CheckPrestige() {
+    Player* player = App::Player;
+    if (!doPrestige || !player || !player->prestige.AreCriteriaMet()) return;
+    WorldManager* world = GM::Instance() ? GM::Instance()->WorldManager() : nullptr;
+    if (!world) {
+        Log::Wrn("[Simulator] There is no world manager to prestige with");
+        return;
+    }
+    isDuringPrestige = true;
+    engine::Time::SetTimeScale(1);
+    world->Prestige(useHC && CanPaySuperPrestige(*player));
+    const int nextLevel = player->prestige.level + 1;
+    prestigeProgress.push_back("Prestige lvl: " + std::to_string(nextLevel) + " | " + timeText);
+    record_.AddMilestone(Milestone::Kind::Prestige, std::to_string(nextLevel), ElapsedSeconds());
+    record_.NoteAction(ElapsedSeconds());
+}
+
+void Simulator::BuyBuildings() {
+    if (!App::Player) return;
+    for (GeneratorComponent* building : policy_->BuyBuildings(App::Player->generators)) {
+        const std::string title = building->Config() ? building->Config()->title : "?";
+        prestigeProgress.push_back(CollectedPointsText() + " | " + timeText + " Building Bought: " + title);
+        record_.AddMilestone(Milestone::Kind::Building, title, ElapsedSeconds());
+        record_.NoteAction(ElapsedSeconds());
+    }
+}
+
+void Simulator::CollectBuildings() {
+    if (!App::Player) return;
+    for (GeneratorComponent* building : App::Player->generators.GetActiveGenerators()) building->TryCollect();
+}
+
+// The popup is taken as a player would: the video first when ads are on (a watched video closes it), else
+// collected and closed at once.
+void Simulator::CloseOfflineIncome() {
+    if (!App::Player) return;
+    OfflineIncome& offline = App::Player->offlineIncome;
+    const bool popupOpen = App::Windows && App::Windows->IsOpened(WindowID::OfflineIncomePopup);
+    if (!popupOpen && offline.TotalAmountProducedOffline() <= 0) return;
+    OfflineIncomePopupState popup(offline);
+    if (useAds && !offline.IsBoosted() && RewardedVideo::Current()) {
+        popup.DoubleUp();
+        if (offline.IsBoosted()) return;
+    }
+    popup.Close();
+}
+
+void Simulator::OnLevelAnimationComplete() {
+    if (!isDuringPrestige) return;
+    isDuringPrestige = false;
+    if (active) engine::Time::SetTimeScale(simulationSpeed);
+}
+
+std::string Simulator::CollectedPointsText() const {
+    return NumberUtils::Format(App::Player ? App::Player->prestige.collectedAmount : 0);
+}
+
+TimelineSample Simulator::Sample() const {
+    TimelineSample sample;
+    sample.seconds = ElapsedSeconds();
+    if (const Player* player = App::Player) {
+        const ItemConfig* soft = GM::Instance() ? GM::Instance()->SoftCurrencyConfig() : nullptr;
+        sample.softCurrency = soft ? player->inventory.GetAmount(soft->id) : 0;
+        sample.prestigePoints = player->prestige.collectedAmount;
+        sample.prestigeLevel = player->prestige.level;
+        sample.buildingsBought = static_cast<int>(App::Player->generators.GetActiveGenerators().size());
+    }
+    sample.incomePerSecond = Economy::EarningPerSecond(false);
+    if (features.skillPoints) sample.skillPoints = features.skillPoints();
+    if (features.researchesCompleted) sample.researches = features.researchesCompleted();
+    return sample;
+}
