@@ -22,6 +22,7 @@
 #include "economy/PlayerEconomy.h"
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -185,6 +186,8 @@ int RunOneSimulation(const SimulateOptions& options) {
         return 2;
     }
 
+    // The progress log is the run's output; the game's own information lines would drown it.
+    engine::log::SetQuiet(true);
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
     InstallPlayerEconomy();
     GameplayScene::Register(std::move(content.master));
