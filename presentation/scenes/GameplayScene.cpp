@@ -21,6 +21,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/IslandScenes.h"
 #include "presentation/world/WorldManager.h"
+#include "tools/debug/DeveloperTools.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     const GameConfig* game = FindGameConfig(content.get());
     BuildApplication(scene, interface, std::move(content));
     BuildSceneHub(scene, game);
+    AddDeveloperTools(scene, interface.root);
     BuildPlaceholderIsland(scene);
     RegisterIslandScenes();
 }

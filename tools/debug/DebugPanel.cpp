@@ -1,0 +1,89 @@
+#include "tools/debug/DebugPanel.h"
+
+#include <functional>
+#include <string>
+
+#include "core/App.h"
+#include "core/GM.h"
+#include "core/Player.h"
+#include "core/SaveManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/items/ItemConfig.h"
+#include "economy/generators/GeneratorConfig.h"
+#include "engine/Application.h"
+#include "engine/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "tools/debug/PanelWidgets.h"
+#include "tools/debug/TimeDebugger.h"
+#include "tutorial/TutorialComponent.h"
+
+namespace {
+
+void AddToInventory(ItemConfig* (GM::*currency)() const, double amount) {
+    GM* hub = GM::Instance();
+    ItemConfig* item = hub ? (hub->*currency)() : nullptr;
+    if (!App::Player || !item) {
+        Log::Wrn("[Debug] No player or no such currency; nothing added");
+        return;
+    }
+    App::Player->inventory.AddItem(item->id, amount);
+}
+
+}  // namespace
+
+void DebugPanel::Build() {
+    const std::vector<std::pair<std::string, std::function<void()>>> actions = {
+        {"Prestige", [this] { Prestige(); }},
+        {"Add soft currency", [this] { AddSoftCurrency(); }},
+        {"Add hard currency", [this] { AddHardCurrency(); }},
+        {"Build all", [this] { BuildAll(); }},
+        {"Complete tutorial", [this] { CompleteTutorial(); }},
+        {"Time to daily reset", [] { TimeDebugger::Mid1(0); }},
+        {"Clear data and quit", [this] { ClearData(); }},
+        {"Close", [this] { Toggle(); }},
+    };
+    int row = 0;
+    for (const auto& [caption, action] : actions) {
+        clicks_.push_back(debug_ui::Button(GameObject(), row++, 0, 1, caption).button.onClick.Add(action));
+    }
+    GameObject().SetActive(false);
+}
+
+void DebugPanel::OnEnable() {
+    if (!engine::Application::IsDevelopmentBuild()) GameObject().SetActive(false);
+}
+
+void DebugPanel::Toggle() {
+    if (engine::Application::IsDevelopmentBuild()) GameObject().SetActive(!GameObject().ActiveSelf());
+}
+
+void DebugPanel::Prestige() {
+    if (!App::Player) return;
+    AddToInventory(&GM::SoftCurrencyConfig, App::Player->prestige.GetRequiredPoints());
+}
+
+void DebugPanel::AddSoftCurrency() {
+    AddToInventory(&GM::SoftCurrencyConfig, kSoftCurrencyGift);
+}
+
+void DebugPanel::AddHardCurrency() {
+    AddToInventory(&GM::HardCurrencyConfig, kHardCurrencyGift);
+}
+
+void DebugPanel::BuildAll() {
+    if (!App::Player || !App::Configs) return;
+    for (const GeneratorConfig* building : App::Configs->GetAll<GeneratorConfig>()) {
+        App::Player->generators.Buy(building->id, true);
+        App::Player->generators.Upgrade(building->id, true, true);
+    }
+}
+
+void DebugPanel::CompleteTutorial() {
+    if (TutorialComponent* tutorial = TutorialComponent::Instance()) tutorial->CompleteAll();
+}
+
+void DebugPanel::ClearData() {
+    SaveManager::isClearingData = true;
+    engine::KeyValueStore::DeleteAll();
+    engine::Application::Quit();
+}
