@@ -12,6 +12,7 @@ void TimeDebugger::Mid1(int) {
     const int64_t now = Epoch::Timestamp();
     const int64_t localNow = now + engine::clock::Current().LocalUtcOffsetSeconds(now);
     const int64_t localMidnight = localNow - ((localNow % kDay) + kDay) % kDay;
-    const int64_t tomorrowReset = localMidnight + kDay + Epoch::kDailyResetSecondsOfDay;
-    Log::Wrn(IntExtensions::Time(static_cast<int>(tomorrowReset - localNow)));
+    const int64_t todaysReset = localMidnight + Epoch::kDailyResetSecondsOfDay;
+    const int64_t nextReset = localNow < todaysReset ? todaysReset : todaysReset + kDay;
+    Log::Wrn(IntExtensions::Time(static_cast<int>(nextReset - localNow)));
 }

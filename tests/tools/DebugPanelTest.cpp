@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/IntExtensions.h"
+#include "core/Player.h"
+#include "core/config/ConfigManager.h"
+#include "economy/generators/GeneratorConfig.h"
+#include "engine/Scene.h"
+#include "tests/tools/SimulatedGame.h"
+#include "tools/debug/DebugPanel.h"
+#include "tools/debug/TimeDebugger.h"
+
+namespace {
+
+class DebugPanelTest : public SimulatedGameTest {
+protected:
+    DebugPanel& panel() { return *engine::SceneManager::FindObjectOfType<DebugPanel>(true); }
+    double Coins() const { return App::Player->inventory.GetAmount(kCoins); }
+};
+
+TEST_F(DebugPanelTest, BuildAllBuysAndRaisesEveryBuildingToTheLastLevelOnceEachForFree) {
+    StartGame();
+    std::map<uint64_t, int> bought;
+    std::map<uint64_t, int> upgraded;
+    auto buying = Events::OnGeneratorBought.Add([&](uint64_t id) { ++bought[id]; });
+    auto upgrading = Events::OnGeneratorUpgraded.Add([&](uint64_t id) { ++upgraded[id]; });
+    const double coinsBefore = Coins();
+
+    panel().BuildAll();
+
+    const auto buildings = App::Configs->GetAll<GeneratorConfig>();
+    ASSERT_FALSE(buildings.empty());
+    for (const GeneratorConfig* building : buildings) {
+        EXPECT_EQ(bought[building->id], 1) << building->title;
+        EXPECT_EQ(upgraded[building->id], 1) << building->title;
+        EXPECT_EQ(App::Player->generators.GetData(building->id)->level, Generator::MAX_LEVEL)
+            << building->title;
+    }
+    EXPECT_EQ(Coins(), coinsBefore);
+}
+
+TEST_F(DebugPanelTest, PrestigeGivesThePointsTheIslandAsksFor) {
+    StartGame();
+    ASSERT_FALSE(App::Player->prestige.AreCriteriaMet());
+    panel().Prestige();
+    EXPECT_TRUE(App::Player->prestige.AreCriteriaMet());
+}
+
+TEST_F(DebugPanelTest, ToggleShowsAndHidesThePanelInADevelopmentBuild) {
+    StartGame();
+    ASSERT_FALSE(panel().GameObject().ActiveSelf());
+    panel().Toggle();
+    EXPECT_TRUE(panel().GameObject().ActiveSelf());
+    panel().Toggle();
+    EXPECT_FALSE(panel().GameObject().ActiveSelf());
+}
+
+struct ResetCase {
+    const char* scenario;
+    int localSecondsOfDay;
+    int secondsToReset;
+};
+
+class TimeDebuggerTest : public HeadlessEngineTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(TimeDebuggerTest, WarnsWithTheTimeUntilTheNextFourOClock) {
+    clock.SetLocalOffset(-5 * 3600);
+    clock.Advance(0.02);
+    clock.SetUnixSeconds(1'699'920'000 + GetParam().localSecondsOfDay + 5 * 3600);
+
+    TimeDebugger::Mid1(0);
+
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, IntExtensions::Time(GetParam().secondsToReset)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeDebuggerTest,
+                         ::testing::Values(ResetCase{"BeforeFour", 3 * 3600, 3600},
+                                           ResetCase{"AtFour", 4 * 3600, 24 * 3600},
+                                           ResetCase{"Evening", 22 * 3600, 6 * 3600}),
+                         [](const auto& test) { return std::string(test.param.scenario); });
+
+}  // namespace
