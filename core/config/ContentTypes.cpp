@@ -1,5 +1,8 @@
 #include "core/config/ContentTypes.h"
 
+#include "activities/minigames/CocoSliveConfig.h"
+#include "activities/minigames/FishingConfig.h"
+#include "activities/minigames/MonsterFightConfig.h"
 #include "core/config/GameConfig.h"
 #include "core/config/KindRegistry.h"
 #include "core/config/NameListConfig.h"
@@ -29,6 +32,9 @@ void RegisterContentTypes() {
     Configs::Register<ShipConfig>("ShipConfig");
     Configs::Register<PrestigeConfig>("PrestigeConfig");
     Configs::Register<IslandLayoutConfig>("IslandLayoutConfig");
+    Configs::Register<MonsterFightConfig>("MonsterFightConfig");
+    Configs::Register<CocoSliveConfig>("CocoSliveConfig");
+    Configs::Register<FishingConfig>("FishingConfig");
 
     using Rewards = KindRegistry<Reward>;
     Rewards::Register<ItemReward>("ItemReward");

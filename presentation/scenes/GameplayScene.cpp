@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/island/PlaceholderIsland.h"
+#include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/IslandScenes.h"
 #include "presentation/world/WorldManager.h"
@@ -99,4 +100,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     AddDeveloperTools(scene, interface.root);
     BuildPlaceholderIsland(scene);
     RegisterIslandScenes();
+    BuildMiniGames(scene, interface.windows);
 }

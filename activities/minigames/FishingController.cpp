@@ -1,0 +1,150 @@
+#include "activities/minigames/FishingController.h"
+
+#include "core/MRnd.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void FishingController::OnEnable() {
+    TriggerIdle();
+}
+
+void FishingController::OnDisable() {
+    engine::Time::SetTimeScale(1);
+}
+
+void FishingController::TriggerIdle() {
+    Show(claim, false);
+    Show(sliders, false);
+    Show(btnCast, true);
+    Show(btnExit, true);
+    Show(btnSpin, false);
+    round_.reset();
+    isHolding_ = false;
+    mode_ = Mode::Idle;
+}
+
+void FishingController::TriggerThrow() {
+    if (mode_ != Mode::Idle) return;
+    Show(btnCast, false);
+    Show(btnExit, false);
+    mode_ = Mode::Throw;
+    throwElapsed_ = 0;
+}
+
+float FishingController::ThrowProgress() const {
+    return mode_ == Mode::Throw ? throwElapsed_ / kThrowSeconds : 0;
+}
+
+void FishingController::OnAttackTriggered() {
+    const FishingConfig* fishing = config.Get();
+    if (mode_ != Mode::Throw || !fishing) return;
+    Show(btnSpin, true);
+    mode_ = Mode::Attack;
+    Show(sliders, true);
+    fish_ = MRnd::RandomElement(fishing->fishes);
+    round_.emplace(*fishing, fish_ ? fish_->difficulty : 0);
+    isHolding_ = false;
+}
+
+void FishingController::OnGameEnd() {
+    if (auto end = std::exchange(onEnd_, nullptr)) end();
+}
+
+void FishingController::Update() {
+    const float dt = engine::Time::DeltaTime();
+    if (mode_ == Mode::Throw) {
+        throwElapsed_ += dt;
+        if (throwElapsed_ >= kThrowSeconds) OnAttackTriggered();
+        return;
+    }
+    if (mode_ != Mode::Attack || !round_) return;
+    const bool caught = round_->Step(dt, isHolding_);
+    if (round_->MeterFull()) {
+        ShakeGently();
+    } else if (isShaking_ && sliders) {
+        engine::tween::KillTweensOf(sliders->GetTransform(), true);
+        isShaking_ = false;
+    }
+    if (caught) TriggerCatch();
+}
+
+void FishingController::ShakeGently() {
+    if (isShaking_ || !sliders) return;
+    isShaking_ = true;
+    engine::tween::ShakeScale(sliders->GetTransform(), 0.5f, {0.02f, 0.02f, 0}, 30, 90, false)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([self = engine::Ref<FishingController>(this)] {
+            if (self) self->isShaking_ = false;
+        });
+}
+
+void FishingController::ShakeStrongly() {
+    if (!sliders) return;
+    engine::tween::KillTweensOf(sliders->GetTransform(), true);
+    isShaking_ = false;
+    engine::tween::ShakeScale(sliders->GetTransform(), 0.3f, {0.5f, 0.5f, 0}, 10, 90, true)
+        .SetEase(engine::Ease::OutBounce)
+        .OnComplete([sliders = sliders] { Show(sliders, false); });
+}
+
+void FishingController::FadeHover(float opacity, float seconds, engine::Ease ease) {
+    engine::Image* hover = uiHover.Get();
+    if (!hover) return;
+    hover->Owner().SetActive(true);
+    engine::tween::To([hover] { return hover->color.a; }, [hover](float a) { hover->color.a = a; }, opacity,
+                      seconds)
+        .SetEase(ease)
+        .SetUnscaledTime()
+        .SetLink(hover->Owner());
+}
+
+void FishingController::TriggerCatch() {
+    const FishingConfig* fishing = config.Get();
+    Show(btnSpin, false);
+    isHolding_ = false;
+    mode_ = Mode::Catch;
+    ShakeStrongly();
+    FadeHover(kHoverOpacity, fishing->freezeDur, fishing->freezEaze);
+
+    const engine::Ref<FishingController> self(this);
+    auto timeScaleTo = [](float scale, float seconds) {
+        return engine::tween::To([] { return engine::Time::TimeScale(); },
+                                 [](float value) { engine::Time::SetTimeScale(value); }, scale, seconds);
+    };
+    timeScaleTo(fishing->freezeEndTimeValue, fishing->freezeDur)
+        .SetDelay(fishing->freezeDely)
+        .SetEase(fishing->freezEaze)
+        .SetUnscaledTime()
+        .SetLink(Owner())
+        .OnComplete([self, timeScaleTo] {
+            if (!self || !self->config) return;
+            const FishingConfig& settings = *self->config.Get();
+            self->FadeHover(0, settings.unfreezeDur, settings.unfreezeEase);
+            timeScaleTo(1, settings.unfreezeDur)
+                .SetDelay(settings.unfreezeDelay)
+                .SetEase(settings.unfreezeEase)
+                .SetUnscaledTime()
+                .SetLink(self->Owner())
+                .OnComplete([self] {
+                    if (self) Show(self->claim, true);
+                });
+        });
+}
+
+void FishingBtnSpin::OnPointerDown(const engine::PointerEvent&) {
+    if (controller) controller->Spin(true);
+}
+
+void FishingBtnSpin::OnPointerUp(const engine::PointerEvent&) {
+    if (controller) controller->Spin(false);
+}

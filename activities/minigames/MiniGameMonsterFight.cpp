@@ -1,0 +1,179 @@
+#include "activities/minigames/MiniGameMonsterFight.h"
+
+#include <algorithm>
+
+#include "core/App.h"
+#include "core/Epoch.h"
+#include "core/Events.h"
+#include "core/Log.h"
+#include "core/TimersManager.h"
+#include "economy/Economy.h"
+#include "economy/modifiers/ModManager.h"
+#include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/effects/ParticleToTarget.h"
+#include "presentation/minigames/MonsterSprite.h"
+#include "presentation/minigames/UIMonsterFight.h"
+#include "presentation/minigames/UIMonsterFightPopup.h"
+#include "presentation/windows/WindowManager.h"
+
+namespace {
+
+constexpr float kTapShakeSeconds = 0.15f;
+constexpr float kTapShakePower = 1;
+constexpr float kDeathShakeSeconds = 1;
+constexpr float kDeathShakePower = 3;
+// World units a camera shake of power 1 moves the view.
+constexpr float kShakeUnitsPerPower = 0.08f;
+
+void PlaySound(const char* entry) {
+    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entry);
+}
+
+}  // namespace
+
+void MiniGameMonsterFight::Play() {
+    auto* popup = App::Windows ? App::Windows->Open<UIMonsterFightPopup>() : nullptr;
+    if (!popup) {
+        Log::Wrn("[MiniGames] The monster fight has no start popup");
+        return;
+    }
+    const engine::Ref<MiniGameMonsterFight> self(this);
+    popup->Set(
+        [self] {
+            if (self) self->SetGame(false);
+        },
+        [self] {
+            if (self) self->SetGame(true);
+        },
+        [] { Events::OnMiniGameCancelled.Raise(); });
+}
+
+void MiniGameMonsterFight::SetGame(bool boosted) {
+    const MonsterFightConfig* fight = config.Get();
+    if (!fight) return;
+    boosted_ = boosted;
+    gameActive_ = true;
+    returned_ = false;
+    earningPerSecond_ = Economy::EarningPerSecond(true);
+    amountEarned_ = 0;
+    GameObject().SetActive(true);
+    if (monster) monster->SetActive(true);
+    engine::StartRoutine(*this, Prepare());
+    Events::OnMiniGameStarted.Raise(fight->id);
+}
+
+void MiniGameMonsterFight::OnEnable() {
+    mapTapped_ = Events::OnMapTapped.Add([this](const engine::RaycastHit& hit) { OnTap(hit); });
+}
+
+void MiniGameMonsterFight::OnDisable() {
+    mapTapped_.Reset();
+}
+
+void MiniGameMonsterFight::Update() {
+    if (returned_) {
+        returned_ = false;
+        GameObject().SetActive(false);
+        return;
+    }
+    const MonsterFightConfig* fight = config.Get();
+    if (!fight || !ui || !App::Timers) return;
+    if (const Timer* timer = App::Timers->Get(fight->id)) ui->SetTimer(timer->ToSeconds());
+}
+
+void MiniGameMonsterFight::OnTap(const engine::RaycastHit& hit) {
+    const MonsterFightConfig* fight = config.Get();
+    if (!gameActive_ || !fight) return;
+    const float pct = boosted_ ? fight->ipsPctPerTabAd : fight->ipsPctPerTap;
+    amountEarned_ += ModManager::CalcAll(earningPerSecond_ * pct / 100 + 1, ModType::MiniGameProfits);
+
+    engine::SceneObject& ring = GameObject().CreateChild("TapRing");
+    ring.GetTransform().SetWorldPosition(hit.point);
+    ring.AddComponent<TapRing>();
+
+    Events::OnMiniGameAmountChanged.Raise(amountEarned_);
+    if (ui) ui->SetAmount(amountEarned_);
+    ShakeCamera(kTapShakeSeconds, kTapShakePower);
+}
+
+engine::Routine MiniGameMonsterFight::Prepare() {
+    const MonsterFightConfig* fight = config.Get();
+    if (App::Windows) {
+        windowsToShowAfterGame_ = App::Windows->GetOpenedWindows();
+        std::vector<WindowID> toClose;
+        std::ranges::copy_if(windowsToShowAfterGame_, std::back_inserter(toClose), [this](WindowID id) {
+            return std::ranges::find(windowsToStay, id) == windowsToStay.end();
+        });
+        App::Windows->CloseWindows(toClose);
+    }
+    co_await engine::WaitSeconds{0.5f};
+
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        cameraStart_ = camera->GetTransform().localPosition;
+    }
+    if (ui) {
+        ui->SetDefaultTexts(fight->duration);
+        ui->Show();
+    }
+    co_await FlyCamera(GetTransform().WorldPosition());
+    co_await engine::WaitSeconds{0.5f};
+
+    if (App::Timers) {
+        const engine::Ref<MiniGameMonsterFight> self(this);
+        App::Timers->AddOrUpdate(fight->id, Epoch::Timestamp() + fight->duration, false, nullptr, [self] {
+            if (self && self->IsActiveAndEnabled()) engine::StartRoutine(*self, self->TimeEnd());
+        });
+    }
+    Events::OnMiniGameStarted.Raise(fight->id);
+}
+
+engine::Routine MiniGameMonsterFight::TimeEnd() {
+    const MonsterFightConfig* fight = config.Get();
+    PlaySound("monsterDie");
+    co_await engine::WaitSeconds{0.2f};
+
+    gameActive_ = false;
+    if (ui) ui->SetTimer("");
+    Events::OnMiniGameEnded.Raise(fight->id);
+    Events::OnMonsterKilled.Raise();
+    ShakeCamera(kDeathShakeSeconds, kDeathShakePower);
+    co_await engine::WaitSeconds{0.1f};
+
+    if (monster) monster->SetActive(false);
+    amountEarned_ += kEndBonus;
+    ParticleToTarget::PlayCurrency(fight->reward.Get(), amountEarned_, 10);
+    co_await engine::WaitSeconds{0.5f};
+
+    if (ui) ui->Hide();
+    co_await engine::WaitSeconds{0.5f};
+
+    co_await FlyCamera(cameraStart_);
+    std::erase(windowsToShowAfterGame_, WindowID::MiniGameButtonMonsterFight);
+    if (App::Windows) App::Windows->OpenWindows(windowsToShowAfterGame_);
+    returned_ = true;
+}
+
+engine::Routine MiniGameMonsterFight::FlyCamera(engine::Vec3 target) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) co_return;
+    engine::Transform& transform = camera->GetTransform();
+    engine::tween::KillTweensOf(transform, true);
+    cameraFlying_ = true;
+    engine::tween::LocalMove(transform, {target.x, target.y, transform.localPosition.z}, cameraFlightSeconds)
+        .SetEase(engine::Ease::InOutQuad);
+    co_await engine::WaitSeconds{cameraFlightSeconds};
+    cameraFlying_ = false;
+}
+
+void MiniGameMonsterFight::ShakeCamera(float seconds, float power) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || cameraFlying_) return;
+    engine::Transform& transform = camera->GetTransform();
+    engine::tween::KillTweensOf(transform, true);
+    const float strength = power * kShakeUnitsPerPower;
+    engine::tween::ShakePosition(transform, seconds, {strength, strength, 0});
+}

@@ -1,0 +1,57 @@
+#include "activities/minigames/MiniGameScene.h"
+
+#include "core/App.h"
+#include "engine/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/Camera.h"
+#include "presentation/minigames/UICoverPanel.h"
+#include "presentation/windows/WindowManager.h"
+
+namespace {
+
+// Without a cover panel (a scene built without one) the changes happen at once.
+void PlayCover(UICoverPanel* cover, std::function<void()> onIn, std::function<void()> onOut) {
+    if (cover) {
+        cover->Play(MiniGameScene::kCoverSeconds, std::move(onIn), std::move(onOut));
+        return;
+    }
+    if (onIn) onIn();
+    if (onOut) onOut();
+}
+
+}  // namespace
+
+void MiniGameScene::Enter(std::function<void()> onLoaded, std::function<void()> onOut) {
+    PlayCover(
+        cover.Get(),
+        [this, onLoaded = std::move(onLoaded)] {
+            engine::SceneManager::Load(sceneName, engine::LoadMode::Additive);
+            islandCamera_ = engine::Camera::Main();
+            ShowIsland(false);
+            engine::tween::DelayedCall(kHandOverSeconds, onLoaded).SetUnscaledTime();
+        },
+        std::move(onOut));
+}
+
+void MiniGameScene::Leave(std::function<void()> onIn, std::function<void()> onOut) {
+    PlayCover(
+        cover.Get(),
+        [this, onIn = std::move(onIn)] {
+            if (onIn) onIn();
+            engine::SceneManager::Unload(sceneName);
+            ShowIsland(true);
+        },
+        std::move(onOut));
+}
+
+void MiniGameScene::ShowIsland(bool shown) {
+    if (engine::Camera* camera = islandCamera_.Get()) camera->SetEnabled(shown);
+    if (!App::Windows) return;
+    if (interfaceMode == Interface::SwitchOff) {
+        App::Windows->EnableUI(shown);
+    } else if (shown) {
+        App::Windows->ShowUI();
+    } else {
+        App::Windows->HideUI();
+    }
+}

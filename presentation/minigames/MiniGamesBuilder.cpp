@@ -1,0 +1,199 @@
+#include "presentation/minigames/MiniGamesBuilder.h"
+
+#include <string>
+
+#include "activities/minigames/CocoSliceGame.h"
+#include "activities/minigames/FishingGame.h"
+#include "activities/minigames/MiniGameMonsterFight.h"
+#include "activities/minigames/MiniGamesManager.h"
+#include "core/config/ConfigManager.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Collider.h"
+#include "presentation/minigames/ClickAction.h"
+#include "presentation/minigames/InfoBox.h"
+#include "presentation/minigames/MiniGameFloatingButton.h"
+#include "presentation/minigames/MiniGamePalette.h"
+#include "presentation/minigames/MiniGameScenes.h"
+#include "presentation/minigames/MiniGameWidgets.h"
+#include "presentation/minigames/MonsterSprite.h"
+#include "presentation/minigames/UICoverPanel.h"
+#include "presentation/minigames/UIMonsterFight.h"
+#include "presentation/minigames/UIMonsterFightPopup.h"
+
+namespace {
+
+using namespace minigame_widgets;
+namespace palette = minigame_palette;
+
+// Where the monster lands on the island, in world units.
+constexpr engine::Vec3 kMonsterPlace{1.6f, 0.8f, 0};
+
+const ConfigManager* FindConfigs(const engine::Scene& scene) {
+    for (const auto& root : scene.Roots()) {
+        if (const auto* configs = root->GetComponentInChildren<ConfigManager>(true)) return configs;
+    }
+    return nullptr;
+}
+
+template <class Config>
+Config* Find(const ConfigManager* configs) {
+    return configs ? configs->Get<Config>() : nullptr;
+}
+
+// A start popup: a title, a description, a play button, a boosted play button when the game has a video
+// placement, and a close button. Returns the popup and its body, where a game adds its own texts.
+template <class Popup>
+Popup& BuildPopup(engine::SceneObject& windows, WindowID id, const std::string& title,
+                  const std::string& description, const char* placement) {
+    engine::SceneObject& root = Cover(windows, title + " popup");
+    auto& popup = root.AddComponent<Popup>();
+    popup.type = WindowType::Popup;
+    popup.id = id;
+    const engine::Ref<Popup> target(&popup);
+
+    engine::SceneObject& body = Box(root, "Body", {0.5f, 0.5f}, {0, 0}, {880, 980});
+    Fill(body, palette::kPanel, 36);
+    Label(Box(body, "Title", {0.5f, 1}, {0, -90}, {760, 100}), title, palette::kTitleSize, palette::kInk);
+    Label(Box(body, "Description", {0.5f, 1}, {0, -260}, {780, 200}), description, palette::kBodySize,
+          palette::kInkSoft);
+    const float playHeight = placement ? 340.f : 150.f;
+    OnClick(
+        CaptionButton(body, "Play", {0.5f, 0}, {0, playHeight}, {620, 130}, palette::kGreen, "Play").Owner(),
+        [target] {
+            if (target) target->PlayNormal();
+        });
+    if (placement) {
+        popup.placement = placement;
+        OnClick(CaptionButton(body, "PlayBoosted", {0.5f, 0}, {0, 150}, {620, 130}, palette::kPurple,
+                              "<sprite=3> Play boosted")
+                    .Owner(),
+                [target] {
+                    if (target) target->PlayBoosted();
+                });
+    }
+    OnClick(CaptionButton(body, "Close", {1, 1}, {-60, -60}, {90, 90}, palette::kRed, "X").Owner(), [target] {
+        if (target) target->OnClickClose();
+    });
+    root.SetActive(false);
+    return popup;
+}
+
+void BuildFloatingButton(engine::SceneObject& windows, WindowID id, uint64_t gameId,
+                         MiniGamesManager& manager, const std::string& caption, float height,
+                         engine::Color color) {
+    engine::SceneObject& object = Box(windows, caption + " button", {1, 0.5f}, {-120, height}, {190, 190});
+    Fill(object, color, 95);
+    Label(object, caption, palette::kCaptionSize, palette::kWhite);
+    object.AddComponent<engine::Button>();
+    auto& button = object.AddComponent<MiniGameFloatingButton>();
+    button.type = WindowType::Widget;
+    button.id = id;
+    button.gameId = gameId;
+    button.manager = &manager;
+}
+
+UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
+    engine::SceneObject& root = Box(windows, "Monster fight overlay", {0.5f, 1}, {0, -260}, {700, 240});
+    Fill(root, palette::kBar, 30);
+    auto& overlay = root.AddComponent<UIMonsterFight>();
+    overlay.timerText =
+        &Label(Box(root, "Timer", {0.5f, 1}, {0, -70}, {600, 100}), "", palette::kTitleSize, palette::kWhite);
+    overlay.amountText =
+        &Label(Box(root, "Amount", {0.5f, 0}, {0, 70}, {600, 90}), "", palette::kHeadingSize, palette::kCoin);
+    root.SetActive(false);
+    return overlay;
+}
+
+UICoverPanel& BuildCoverPanel(engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateObject("CoverPanel");
+    root.AddComponent<engine::Canvas>();
+    auto& cover = root.AddComponent<UICoverPanel>();
+    engine::SceneObject& content = Cover(root, "Content");
+    for (const bool isLeft : {true, false}) {
+        engine::SceneObject& half = content.CreateChild(isLeft ? "Left" : "Right");
+        auto& rect = half.AddComponent<engine::RectTransform>();
+        rect.anchorMin = {isLeft ? 0.f : 0.5f, 0};
+        rect.anchorMax = {isLeft ? 0.5f : 1.f, 1};
+        rect.sizeDelta = {0, 0};
+        Fill(half, isLeft ? engine::Color::FromRgb(0x2f7fc8) : engine::Color::FromRgb(0x2a72b5));
+        (isLeft ? cover.left : cover.right) = &half;
+    }
+    cover.content = &content;
+    content.SetActive(false);
+    return cover;
+}
+
+void BuildInfoBox(engine::SceneObject& windows) {
+    engine::SceneObject& root = windows.CreateChild("InfoBox");
+    auto& box = root.AddComponent<InfoBox>();
+    engine::SceneObject& panel = Box(root, "Panel", {0.5f, 0}, {0, 320}, {860, 140});
+    Fill(panel, palette::kBar, 30);
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
+    box.panel = &panel;
+    box.text = &Label(panel, "", palette::kBodySize, palette::kWhite);
+    panel.SetActive(false);
+}
+
+}  // namespace
+
+void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
+    RegisterMiniGameScenes();
+    const ConfigManager* configs = FindConfigs(scene);
+    engine::SceneObject& root = scene.CreateObject("MiniGames");
+    auto& manager = root.AddComponent<MiniGamesManager>();
+
+    auto* fightConfig = Find<MonsterFightConfig>(configs);
+    engine::SceneObject& fightObject = root.CreateChild("MonsterFight");
+    fightObject.GetTransform().localPosition = kMonsterPlace;
+    auto& fight = fightObject.AddComponent<MiniGameMonsterFight>();
+    fight.config = fightConfig;
+    fight.windowsToStay = {WindowID::SoftCurrencyTopWidget, WindowID::HardCurrencyTopWidget};
+    engine::SceneObject& monster = fightObject.CreateChild("Monster");
+    monster.AddComponent<MonsterSprite>();
+    monster.AddComponent<engine::CircleCollider>().radius = monster.GetComponent<MonsterSprite>()->radius;
+    fight.monster = &monster;
+    fight.ui = &BuildFightOverlay(windows);
+    fightObject.SetActive(false);
+
+    auto& coco = root.CreateChild("CocoSlice").AddComponent<CocoSliceGame>();
+    coco.config = Find<CocoSliveConfig>(configs);
+    auto& fishing = root.CreateChild("Fishing").AddComponent<FishingGame>();
+    fishing.config = Find<FishingConfig>(configs);
+
+    auto& fightPopup = BuildPopup<UIMonsterFightPopup>(
+        windows, WindowID::MiniGameMonsterFightPopup, "Monster attack!",
+        "A monster has landed on the island! Tap the map as fast as you can: every tap earns coins.",
+        "minigame_monster_fight");
+    fightPopup.config = fightConfig;
+    engine::SceneObject& fightBody = *fightPopup.GameObject().FindChild("Body");
+    fightPopup.normalPerTapText = &Label(Box(fightBody, "NormalPerTap", {0.5f, 0}, {0, 440}, {620, 60}), "",
+                                         palette::kBodySize, palette::kInk);
+    fightPopup.boostedPerTapText = &Label(Box(fightBody, "BoostedPerTap", {0.5f, 0}, {0, 250}, {620, 60}), "",
+                                          palette::kBodySize, palette::kPurple);
+    BuildPopup<UIMiniGamePopup>(
+        windows, WindowID::MiniGameCocoSlicePopup, "Coconut slice",
+        "Swipe across the flying coconuts to slice them. Quick slices in a row build a combo!",
+        CocoSliceGame::kPlacement);
+    BuildPopup<UIMiniGamePopup>(
+        windows, WindowID::MiniGameFishingPopup, "Gone fishing",
+        "Cast the line, then hold the reel to keep the green band over the fish until the "
+        "meter is full.",
+        nullptr);
+
+    BuildFloatingButton(windows, WindowID::MiniGameButtonMonsterFight, fightConfig ? fightConfig->id : 0,
+                        manager, "Monster!", 260, palette::kRed);
+    BuildFloatingButton(windows, WindowID::MiniGameButtonCocoSlice, coco.config.id, manager, "Coconuts!", 40,
+                        palette::kGreen);
+    BuildFloatingButton(windows, WindowID::MiniGameButtonFishing, fishing.config.id, manager, "Fishing!",
+                        -180, palette::kBlue);
+    BuildInfoBox(windows);
+
+    // Last, so that it covers everything else of the scene.
+    UICoverPanel& cover = BuildCoverPanel(scene);
+    coco.scene.cover = &cover;
+    fishing.scene.cover = &cover;
+}

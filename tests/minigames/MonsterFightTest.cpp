@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "activities/minigames/MiniGameMonsterFight.h"
+#include "core/Events.h"
+#include "core/InputManager.h"
+#include "engine/world/Physics.h"
+#include "tests/minigames/MiniGamesFixture.h"
+
+namespace {
+
+// A fight on an island whose map takes every tap: taps on the screen reach the fight the way the map passes
+// them on, through the touch input and the map-tap event.
+class MonsterFightTest : public MiniGamesFixture {
+protected:
+    MonsterFightTest() {
+        engine::SceneObject& input = engine::SceneManager::CreateObject("Input");
+        input.AddComponent<TimerTicker>();
+        input.AddComponent<InputManager>();
+        // Stands in for the map's tap controller: nothing on this island takes a tap for itself.
+        tokens.push_back(Events::OnInputTap.Add(
+            [](const engine::FingerGesture&) { Events::OnMapTapped.Raise(engine::RaycastHit{}); }));
+        tokens.push_back(Events::OnMiniGameEnded.Add([this](uint64_t id) { ended.push_back(id); }));
+        tokens.push_back(Events::OnMonsterKilled.Add([this] { ++kills; }));
+
+        config.id = 638400000000018901;
+        config.duration = 2;
+        config.reward = GM::Instance()->SoftCurrencyConfig();
+        engine::SceneObject& object = engine::SceneManager::CreateObject("MonsterFight");
+        fight = &object.AddComponent<MiniGameMonsterFight>();
+        fight->config = &config;
+        object.SetActive(false);
+    }
+
+    // Taps the map the given number of times, then waits for the fight to be over and the camera back.
+    void FightWith(int taps) {
+        for (int i = 0; i < taps; ++i) Tap({540, 900});
+        for (int frame = 0; frame < 60 * 10 && fight->Owner().ActiveSelf(); ++frame) Step();
+    }
+
+    MonsterFightConfig config;
+    MiniGameMonsterFight* fight = nullptr;
+    std::vector<uint64_t> ended;
+    int kills = 0;
+    std::vector<engine::Subscription> tokens;
+};
+
+struct PayoutCase {
+    const char* name;
+    double incomePerSecond;
+    bool profitBoostRunning;
+    bool boosted;
+    int taps;
+    double expectedPayout;
+
+    friend void PrintTo(const PayoutCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+};
+
+class MonsterPayoutTest : public MonsterFightTest, public ::testing::WithParamInterface<PayoutCase> {};
+
+TEST_P(MonsterPayoutTest, EachTapEarnsItsShareOfTheIncomePlusOneAndTheEndAddsTen) {
+    const PayoutCase& c = GetParam();
+    config.ipsPctPerTap = 5;
+    config.ipsPctPerTabAd = 15;
+    income.perSecond = c.incomePerSecond;
+    if (c.profitBoostRunning) economy.boostSecondsLeft = 3600;
+    const double before = Coins();
+
+    fight->SetGame(c.boosted);
+    FightWith(c.taps);
+
+    EXPECT_DOUBLE_EQ(Coins() - before, c.expectedPayout);
+    EXPECT_EQ(ended, std::vector<uint64_t>{config.id});
+    EXPECT_EQ(kills, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fights, MonsterPayoutTest,
+    ::testing::Values(PayoutCase{"twenty taps at 200 per second", 200, false, false, 20, 20 * 11 + 10},
+                      PayoutCase{"boosted taps take the larger share", 200, false, true, 4, 4 * 31 + 10},
+                      PayoutCase{"the profit boost is left out of the income", 200, true, false, 10,
+                                 10 * 6 + 10},
+                      PayoutCase{"no income still pays one a tap", 0, false, false, 3, 3 + 10},
+                      PayoutCase{"a fight without taps pays the bonus", 200, false, false, 0, 10}));
+
+TEST_F(MonsterFightTest, TapsStopCountingOnceTheMonsterHasDied) {
+    config.ipsPctPerTap = 5;
+    income.perSecond = 200;
+    fight->SetGame(false);
+    Tap({540, 900});
+    while (ended.empty()) Step();
+    Step(30);
+
+    Tap({540, 900});
+
+    EXPECT_DOUBLE_EQ(fight->AmountEarned(), 11 + 10);
+    EXPECT_FALSE(fight->GameActive());
+}
+
+TEST_F(MonsterFightTest, ANewGameStartsTwiceThenEndsOnceWithTheFightTimerKeyedByTheGame) {
+    std::vector<uint64_t> started;
+    tokens.push_back(Events::OnMiniGameStarted.Add([&started](uint64_t id) { started.push_back(id); }));
+
+    fight->SetGame(false);
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_FALSE(timers.HasTimer(config.id));
+    StepSeconds(1.1);
+    EXPECT_TRUE(timers.HasTimer(config.id));
+    EXPECT_EQ(started, (std::vector<uint64_t>{config.id, config.id}));
+
+    FightWith(0);
+    EXPECT_FALSE(timers.HasTimer(config.id));
+    EXPECT_EQ(ended.size(), 1u);
+}
+
+}  // namespace
