@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: play test setup build bench fuzz format clean asan-configure
+.PHONY: play test setup build bench fuzz format clean asan-configure balance
 
 setup:
 	@bash scripts/setup.sh
@@ -37,6 +37,17 @@ fuzz: asan-configure
 		./build/asan/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 			-artifact_prefix=build/asan/fuzz/$$name- build/asan/fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
+
+# The islands' balance as the simulator plays it, into docs/balance/: the comparison table of both purchase
+# policies up to the fourth island, and the payback player's timeline and plot of the first island.
+BALANCE_RUN = --prestige --until prestige-level=4 --duration 2d
+balance: setup
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS) --target pelloran
+	./build/dev/pelloran simulate $(BALANCE_RUN) --sweep docs/balance/islands-sweep.json --jobs 2 \
+		--table docs/balance/islands.md
+	./build/dev/pelloran simulate --policy payback --prestige --until prestige-level=2 --duration 3h --quiet \
+		--csv docs/balance/first-island.csv --plot docs/balance/first-island.svg
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -140,7 +140,7 @@ nlohmann::json ReportJson(const RunRecord& record, int simulatedSeconds) {
     }
     report["samples"] = nlohmann::json::array();
     for (const TimelineSample& sample : record.Samples()) {
-        report["samples"].push_back({sample.seconds, sample.incomePerSecond, sample.prestigePoints});
+        report["samples"].push_back({sample.seconds, sample.incomePerSecond, sample.prestigePoints, sample.longestWait});
     }
     return report;
 }

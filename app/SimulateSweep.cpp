@@ -26,10 +26,13 @@ extern char** environ;
 namespace {
 
 // The moments at which the table compares income, when the runs last that long.
+constexpr int kFirstHalfHour = 1800;
 constexpr int kIncomeMoments[] = {60, 600, 3600, 4 * 3600, 24 * 3600, 7 * 24 * 3600};
 
 struct Variant {
     std::string name;
+    // Options of this variant only, after the sweep's own.
+    std::vector<std::string> arguments;
     std::filesystem::path remote;
     std::filesystem::path report;
     std::filesystem::path log;
@@ -51,6 +54,7 @@ std::vector<std::string> VariantArguments(const std::vector<std::string>& argume
             ++i;  // its value follows
         }
     }
+    kept.insert(kept.end(), variant.arguments.begin(), variant.arguments.end());
     kept.insert(kept.end(),
                 {"--remote", variant.remote.string(), "--report", variant.report.string(), "--quiet"});
     return kept;
@@ -107,13 +111,14 @@ std::string Cell(const nlohmann::json& report, const std::string& kind, const st
     return "-";
 }
 
-std::string IncomeAt(const nlohmann::json& report, int moment) {
-    double income = 0;
+// A column of the last sample at or before the moment.
+double SampleAt(const nlohmann::json& report, int moment, int column) {
+    double value = 0;
     for (const auto& sample : report["samples"]) {
         if (sample[0].get<int>() > moment) break;
-        income = sample[1].get<double>();
+        value = sample[column].get<double>();
     }
-    return NumberUtils::Format(income) + "/s";
+    return value;
 }
 
 std::string ComparisonTable(const std::vector<std::string>& names,
@@ -152,9 +157,14 @@ std::string ComparisonTable(const std::vector<std::string>& names,
         longest = std::max(longest, report["simulatedSeconds"].get<int>());
     for (int moment : kIncomeMoments) {
         if (moment > longest) break;
-        row("income at " + IntExtensions::Time(moment),
-            [&](const nlohmann::json& report) { return IncomeAt(report, moment); });
+        row("income at " + IntExtensions::Time(moment), [&](const nlohmann::json& report) {
+            return NumberUtils::Format(SampleAt(report, moment, 1)) + "/s";
+        });
     }
+    if (longest >= kFirstHalfHour)
+        row("longest wait, first 30 minutes", [](const nlohmann::json& report) {
+            return IntExtensions::Time(static_cast<int>(SampleAt(report, kFirstHalfHour, 3)));
+        });
     row("longest wait",
         [](const nlohmann::json& report) { return IntExtensions::Time(report["longestWait"].get<int>()); });
     return table;
@@ -184,6 +194,7 @@ int RunSweep(const SimulateOptions& options, const std::vector<std::string>& arg
         Variant variant;
         const std::string index = std::to_string(variants.size() + 1);
         variant.name = entry.value("name", "variant " + index);
+        variant.arguments = entry.value("arguments", std::vector<std::string>{});
         variant.remote = folder / ("remote-" + index + ".json");
         variant.report = folder / ("report-" + index + ".json");
         variant.log = folder / ("variant-" + index + ".log");

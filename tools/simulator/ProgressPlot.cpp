@@ -106,18 +106,19 @@ std::string ProgressPlotSvg(const RunRecord& record, const std::string& title) {
         svg += "<text x=\"" + Number(x) + "\" y=\"" + Number(bottom + 18) + "\" text-anchor=\"middle\">" +
                IntExtensions::Time(static_cast<int>(lastSecond * fraction)) + "</text>\n";
     }
+    svg += Polyline(record, pointsAxis, lastSecond, points, "#1f5fbf");
+    svg += Polyline(record, incomeAxis, lastSecond, income, "#2a9d3a");
     for (const Milestone& milestone : record.Milestones()) {
         const double x = kLeft + plotWidth * milestone.seconds / lastSecond;
         const bool prestige = milestone.kind == Milestone::Kind::Prestige;
         const std::string label = prestige ? "Prestige " + milestone.name : milestone.name;
-        svg += "<line x1=\"" + Number(x) + "\" x2=\"" + Number(x) + "\" y1=\"" +
-               Number(prestige ? kTop : bottom - 12) + "\" y2=\"" + Number(bottom) + "\" stroke=\"" +
-               (prestige ? "#c0392b" : "#888") + "\" stroke-width=\"" + (prestige ? "2" : "1") +
-               "\"><title>" + Escaped(label) + " at " + IntExtensions::Time(milestone.seconds) +
-               "</title></line>\n";
+        svg += "<line x1=\"" + Number(x) + "\" x2=\"" + Number(x) + "\" y1=\"" + Number(kTop) + "\" y2=\"" +
+               Number(bottom) + "\" stroke=\"" + (prestige ? "#c0392b" : "#999") + "\" stroke-width=\"" +
+               (prestige ? "2" : "1") + "\" stroke-dasharray=\"" + (prestige ? "none" : "4 4") + "\"/>\n";
+        svg += "<text transform=\"translate(" + Number(x - 4) + "," + Number(bottom - 6) +
+               ") rotate(-90)\" font-size=\"11\" fill=\"" + (prestige ? "#c0392b" : "#555") + "\">" +
+               Escaped(label) + " " + IntExtensions::Time(milestone.seconds) + "</text>\n";
     }
-    svg += Polyline(record, pointsAxis, lastSecond, points, "#1f5fbf");
-    svg += Polyline(record, incomeAxis, lastSecond, income, "#2a9d3a");
     svg += "<text x=\"" + Number(kLeft) + "\" y=\"" + Number(kHeight - 12) +
            "\" fill=\"#1f5fbf\">prestige points</text>\n";
     svg += "<text x=\"" + Number(kLeft + 130) + "\" y=\"" + Number(kHeight - 12) +

@@ -32,12 +32,13 @@ void RunRecord::NoteAction(int seconds) {
 std::string RunRecord::TimelineCsv() const {
     std::string csv =
         "seconds,soft_currency,income_per_second,prestige_points,prestige_level,buildings_bought,"
-        "skill_points,researches\n";
+        "skill_points,researches,longest_wait\n";
     for (const TimelineSample& sample : samples_) {
         csv += std::to_string(sample.seconds) + ',' + Number(sample.softCurrency) + ',' +
                Number(sample.incomePerSecond) + ',' + Number(sample.prestigePoints) + ',' +
                std::to_string(sample.prestigeLevel) + ',' + std::to_string(sample.buildingsBought) + ',' +
-               Number(sample.skillPoints) + ',' + std::to_string(sample.researches) + '\n';
+               Number(sample.skillPoints) + ',' + std::to_string(sample.researches) + ',' +
+               std::to_string(sample.longestWait) + '\n';
     }
     return csv;
 }

@@ -13,6 +13,8 @@ struct TimelineSample {
     int buildingsBought = 0;
     double skillPoints = 0;
     int researches = 0;
+    // The longest stretch without a meaningful action so far.
+    int longestWait = 0;
 };
 
 // A purchase or prestige worth marking on the plot and in the comparison tables.

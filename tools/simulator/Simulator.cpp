@@ -256,6 +256,7 @@ TimelineSample Simulator::Sample() const {
         sample.buildingsBought = static_cast<int>(App::Player->generators.GetActiveGenerators().size());
     }
     sample.incomePerSecond = Economy::EarningPerSecond(false);
+    sample.longestWait = record_.LongestWait();
     if (features.skillPoints) sample.skillPoints = features.skillPoints();
     if (features.researchesCompleted) sample.researches = features.researchesCompleted();
     return sample;
