@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Collider.h"
 #include "presentation/minigames/ClickAction.h"
-#include "presentation/minigames/InfoBox.h"
 #include "presentation/minigames/MiniGameFloatingButton.h"
 #include "presentation/minigames/MiniGamePalette.h"
 #include "presentation/minigames/MiniGameScenes.h"
@@ -127,17 +126,6 @@ UICoverPanel& BuildCoverPanel(engine::Scene& scene) {
     return cover;
 }
 
-void BuildInfoBox(engine::SceneObject& windows) {
-    engine::SceneObject& root = windows.CreateChild("InfoBox");
-    auto& box = root.AddComponent<InfoBox>();
-    engine::SceneObject& panel = Box(root, "Panel", {0.5f, 0}, {0, 320}, {860, 140});
-    Fill(panel, palette::kBar, 30);
-    panel.GetComponent<engine::Image>()->raycastTarget = false;
-    box.panel = &panel;
-    box.text = &Label(panel, "", palette::kBodySize, palette::kWhite);
-    panel.SetActive(false);
-}
-
 }  // namespace
 
 void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
@@ -190,7 +178,6 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
                         palette::kGreen);
     BuildFloatingButton(windows, WindowID::MiniGameButtonFishing, fishing.config.id, manager, "Fishing!",
                         -180, palette::kBlue);
-    BuildInfoBox(windows);
 
     // Last, so that it covers everything else of the scene.
     UICoverPanel& cover = BuildCoverPanel(scene);
