@@ -90,8 +90,12 @@ void Engine::ForEachActiveComponent(Hook hook) {
     // Components added during the pass join next frame; ones disabled during it are skipped.
     // Destruction waits for the end of the frame, so every pointer of the list stays valid.
     const std::vector<Component*> list = updateList_;
+    const uint64_t listVersion = updateListVersion_;
     for (Component* component : list) {
-        if (component->IsActiveAndEnabled()) hook(*component);
+        // The list holds only active, enabled components; only after a change of activation, enabling or
+        // hierarchy during the pass does an entry need the walk up its hierarchy.
+        if (SceneManager::StructureVersion() == listVersion || component->IsActiveAndEnabled())
+            hook(*component);
     }
 }
 

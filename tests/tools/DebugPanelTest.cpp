@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/IntExtensions.h"
 #include "core/Player.h"
+#include "core/SaveManager.h"
 #include "core/config/ConfigManager.h"
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/Scene.h"
 #include "tests/tools/SimulatedGame.h"
+#include "tools/Simulator.h"
 #include "tools/debug/DebugPanel.h"
+#include "tools/debug/SimulatorPanel.h"
 #include "tools/debug/TimeDebugger.h"
 
 namespace {
@@ -56,6 +60,23 @@ TEST_F(DebugPanelTest, ToggleShowsAndHidesThePanelInADevelopmentBuild) {
     EXPECT_TRUE(panel().GameObject().ActiveSelf());
     panel().Toggle();
     EXPECT_FALSE(panel().GameObject().ActiveSelf());
+}
+
+TEST_F(DebugPanelTest, TheSimulatorPanelRunsOnlyWhenAskedAndThenOnACopyOfThePlayer) {
+    StartGame();
+    auto& panel = *engine::SceneManager::FindObjectOfType<SimulatorPanel>(true);
+    panel.Toggle();
+    Step(2);
+    ASSERT_FALSE(simulator().IsRunning()) << "opening the panel starts nothing";
+
+    panel.StartRun();
+    Step();
+
+    EXPECT_TRUE(simulator().IsRunning());
+    EXPECT_TRUE(SaveManager::isClearingData) << "nothing of the run reaches the save";
+    EXPECT_TRUE(std::filesystem::exists(SaveManager::FilePath())) << "the player was saved before the run";
+    panel.StopRun();
+    SaveManager::isClearingData = false;
 }
 
 struct ResetCase {

@@ -29,8 +29,8 @@ void SimulatorPanel::Build(Simulator& simulator) {
     auto stop = debug_ui::Button(panel, 0, 0.5f, 1, "Stop");
     start_ = &start.button.Owner();
     stop_ = &stop.button.Owner();
-    clicks_.push_back(start.button.onClick.Add([this] { Start(); }));
-    clicks_.push_back(stop.button.onClick.Add([this] { Stop(); }));
+    clicks_.push_back(start.button.onClick.Add([this] { StartRun(); }));
+    clicks_.push_back(stop.button.onClick.Add([this] { StopRun(); }));
     clicks_.push_back(
         debug_ui::Button(panel, 1, 0, 0.25f, "÷10").button.onClick.Add([this] { ChangeSpeed(0.1f); }));
     speed_ = &debug_ui::Label(panel, 1, 1, "");
@@ -56,7 +56,7 @@ void SimulatorPanel::AddSwitch(int row, float from, float to, const char* name, 
     }));
 }
 
-void SimulatorPanel::Start() {
+void SimulatorPanel::StartRun() {
     Simulator* simulator = simulator_.Get();
     if (!simulator || simulator->IsRunning()) return;
     App::Save();
@@ -67,7 +67,7 @@ void SimulatorPanel::Start() {
     simulator->StartSimulation();
 }
 
-void SimulatorPanel::Stop() {
+void SimulatorPanel::StopRun() {
     if (Simulator* simulator = simulator_.Get()) simulator->StopSimulation();
 }
 

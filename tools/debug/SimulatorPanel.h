@@ -22,8 +22,8 @@ public:
     void Build(Simulator& simulator);
     void Toggle() { GameObject().SetActive(!GameObject().ActiveSelf()); }
 
-    void Start();
-    void Stop();
+    void StartRun();
+    void StopRun();
     // Multiplies the speed (a factor of 10 or 0.1 from the buttons), between 1 and 1000.
     void ChangeSpeed(float factor);
 
