@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/minigames/CocoSliceComponent.h"
+#include "activities/minigames/CocoSliceGame.h"
+#include "activities/minigames/FishingConfig.h"
+#include "activities/minigames/MiniGamesManager.h"
+#include "activities/minigames/MonsterFightConfig.h"
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/Player.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/ContentLoader.h"
+#include "core/config/ContentTypes.h"
+#include "core/rewards/PlayerProgress.h"
+#include "economy/PlayerEconomy.h"
+#include "economy/modifiers/EconomyInputs.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "presentation/scenes/GameplayScene.h"
+#include "presentation/windows/WindowManager.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+// The whole game on the shipped content, played with scripted fingers from a mini-game's floating button
+// through its popup to the island again.
+class MiniGamesInGameTest : public HeadlessEngineTest {
+protected:
+    // Screen points of the 1080×1920 headless screen.
+    static constexpr engine::Vec2 kCocoSliceButton{960, 920};
+    static constexpr engine::Vec2 kPopupPlay{540, 1110};
+    static constexpr engine::Vec2 kCocoSliceQuit{950, 110};
+
+    MiniGamesInGameTest() {
+        RegisterContentTypes();
+        ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
+        EXPECT_EQ(content.error, "");
+        auto shared = std::make_shared<std::unique_ptr<MasterConfig>>(std::move(content.master));
+        engine::SceneManager::Register(std::string(GameplayScene::kName), [shared](engine::Scene& scene) {
+            GameplayScene::Build(scene, std::move(*shared));
+        });
+        InstallPlayerEconomy();
+        bool introOver = false;
+        auto intro = Events::OnLevelAnimationComplete.Add([&introOver] { introOver = true; });
+        engine::SceneManager::Load(GameplayScene::kName);
+        // The island's intro plays first; the interface comes in when it ends.
+        for (int frame = 0; frame < 60 * 10 && !introOver; ++frame) Step();
+        App::Player->tutorial.CompleteAll();
+        App::Configs->Get<MonsterFightConfig>()->isEnabled = false;
+        App::Configs->Get<FishingConfig>()->isEnabled = false;
+        App::Configs->Get<CocoSliveConfig>()->spawnChance = 100;
+        tokens.push_back(Events::OnMiniGameEnded.Add([this](uint64_t id) { ended.push_back(id); }));
+    }
+
+    ~MiniGamesInGameTest() override {
+        EconomyInputs::Install(nullptr);
+        PlayerProgress::Install(nullptr);
+    }
+
+    void Tap(engine::Vec2 screen) {
+        engine::Input::FingerDown(1, screen);
+        Step();
+        engine::Input::FingerUp(1, screen);
+        Step();
+    }
+
+    std::vector<uint64_t> ended;
+    std::vector<engine::Subscription> tokens;
+};
+
+TEST_F(MiniGamesInGameTest, TheOfferedCoconutSliceIsPlayedFromItsButtonAndLeadsBackToTheIsland) {
+    ASSERT_FALSE(App::Windows->BlockInteraction());
+    StepSeconds(1.1);
+    ASSERT_TRUE(App::Windows->IsOpened(WindowID::MiniGameButtonCocoSlice));
+
+    Tap(kCocoSliceButton);
+    ASSERT_TRUE(App::Windows->IsOpened(WindowID::MiniGameCocoSlicePopup));
+    Tap(kPopupPlay);
+    EXPECT_FALSE(App::Windows->IsOpened(WindowID::MiniGameCocoSlicePopup));
+
+    StepSeconds(1.3);
+    auto* game = engine::SceneManager::FindObjectOfType<CocoSliceComponent>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsPlaying());
+    // The island handed over the authored length, not the scene's own ten seconds.
+    EXPECT_EQ(game->TimerText(), std::to_string(App::Configs->Get<CocoSliveConfig>()->duration) + "s");
+    EXPECT_FALSE(App::Windows->IsOpened(WindowID::MiniGameButtonCocoSlice));
+
+    StepSeconds(1);
+    Tap(kCocoSliceQuit);
+    StepSeconds(2.2);
+
+    const uint64_t coconutSlice = App::Configs->Get<CocoSliveConfig>()->id;
+    EXPECT_EQ(ended, std::vector<uint64_t>{coconutSlice});
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(CocoSliceGame::kSceneName));
+    EXPECT_FALSE(App::Windows->BlockInteraction());
+    EXPECT_FALSE(engine::SceneManager::FindObjectOfType<MiniGamesManager>()->IsPlaying());
+}
+
+}  // namespace
