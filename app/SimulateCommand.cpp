@@ -140,7 +140,8 @@ nlohmann::json ReportJson(const RunRecord& record, int simulatedSeconds) {
     }
     report["samples"] = nlohmann::json::array();
     for (const TimelineSample& sample : record.Samples()) {
-        report["samples"].push_back({sample.seconds, sample.incomePerSecond, sample.prestigePoints, sample.longestWait});
+        report["samples"].push_back(
+            {sample.seconds, sample.incomePerSecond, sample.prestigePoints, sample.longestWait});
     }
     return report;
 }
@@ -211,7 +212,8 @@ int RunOneSimulation(const SimulateOptions& options) {
     }
     simulator.StopSimulation();
     const double wallSeconds = engine::Time::RealtimeSinceStartup() - wallStart;
-    const RunRecord& record = simulator.Record();
+    // A copy: the simulator goes with the scenes when the engine shuts down.
+    const RunRecord record = simulator.Record();
     const int simulated = simulator.ElapsedSeconds();
 
     if (!options.csv.empty() && !WriteFile(options.csv, record.TimelineCsv(), error)) return Fail(error);

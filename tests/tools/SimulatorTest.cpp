@@ -164,9 +164,11 @@ TEST_F(SimulatorTest, ARunLimitedInSimulatedTimeStopsThereWithAProgressLineEachM
     EXPECT_EQ(simulator().Record().Samples().size(), 6u) << "a sample each minute and one at the end";
 }
 
-TEST(RunRecordTest, TheLongestWaitIsTheLongestStretchBetweenTwoActions) {
+TEST(RunRecordTest, TheLongestWaitIsTheLongestStretchOfPlayBetweenTwoActions) {
     RunRecord record;
-    for (int seconds : {0, 5, 20, 22, 30}) record.NoteAction(seconds);
+    for (int seconds : {0, 5, 20, 22}) record.NoteAction(seconds);
+    record.NoteTimeAway(kDay);
+    record.NoteAction(kDay + 30);
     EXPECT_EQ(record.LongestWait(), 15);
     EXPECT_EQ(record.LongestWaitStart(), 5);
 }

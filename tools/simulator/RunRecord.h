@@ -26,14 +26,17 @@ struct Milestone {
     std::string name;
 };
 
-// What a simulated run did: a sample per simulated minute, its milestones and the longest stretch without a
-// meaningful action (a purchase, an upgrade or a prestige). Times are seconds since the start of the run.
+// What a simulated run did: a sample per simulated minute, its milestones and the longest stretch of play
+// without a meaningful action (a purchase, an upgrade or a prestige). Times are seconds since the start of
+// the run.
 class RunRecord {
 public:
     void Clear();
     void AddSample(const TimelineSample& sample) { samples_.push_back(sample); }
     void AddMilestone(Milestone::Kind kind, std::string name, int seconds);
     void NoteAction(int seconds);
+    // Time the game spent away (a skipped day) is no wait for the player.
+    void NoteTimeAway(int seconds) { lastAction_ += seconds; }
 
     const std::vector<TimelineSample>& Samples() const { return samples_; }
     const std::vector<Milestone>& Milestones() const { return milestones_; }

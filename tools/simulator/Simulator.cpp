@@ -97,6 +97,7 @@ void Simulator::SkipDay() {
     if (!engine) return;
     engine->SetPaused(true);
     timeStamp += kSecondsPerDay;
+    record_.NoteTimeAway(kSecondsPerDay);
     engine->SetPaused(false);
 }
 
