@@ -43,6 +43,7 @@ void Player::DescribeFields(FieldVisitor& fields) {
     fields("generators", generators);
     fields("doubleProfits", doubleProfits);
     fields("offlineIncome", offlineIncome);
+    fields("shop", shop);
     fields("tutorial", tutorial);
     fields("avatars", avatars);
     fields("globalResetTime", globalResetTime);

@@ -9,6 +9,7 @@
 #include "economy/generators/GeneratorsManager.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/prestige/Prestige.h"
+#include "economy/shop/Shop.h"
 #include "tutorial/TutorialManager.h"
 
 class FieldVisitor;
@@ -32,6 +33,7 @@ public:
     GeneratorsManager generators;
     DoubleProfits doubleProfits;
     OfflineIncome offlineIncome;
+    Shop shop{inventory, generators, [this] { return GlobalResetTimestamp(); }};
     TutorialManager tutorial;
     AvatarManager avatars;
     // The daily reset moment the player last took.

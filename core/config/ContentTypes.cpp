@@ -16,7 +16,9 @@
 #include "economy/balance/BalanceConfig.h"
 #include "economy/offline/OfflineIncomeConfig.h"
 #include "economy/prestige/PrestigeConfig.h"
+#include "economy/shop/ShopConfig.h"
 #include "presentation/world/IslandLayoutConfig.h"
+#include "services/ads/AdsConfig.h"
 
 void RegisterContentTypes() {
     using Configs = KindRegistry<ScriptableConfig>;
@@ -31,6 +33,8 @@ void RegisterContentTypes() {
     Configs::Register<SkillConfig>("SkillConfig");
     Configs::Register<ShipConfig>("ShipConfig");
     Configs::Register<PrestigeConfig>("PrestigeConfig");
+    Configs::Register<ShopConfig>("ShopConfig");
+    Configs::Register<AdsConfig>("AdsConfig");
     Configs::Register<IslandLayoutConfig>("IslandLayoutConfig");
     Configs::Register<MonsterFightConfig>("MonsterFightConfig");
     Configs::Register<CocoSliveConfig>("CocoSliveConfig");

@@ -1,0 +1,12 @@
+#include "services/ads/ServicesBuilder.h"
+
+#include <memory>
+
+#include "engine/Scene.h"
+#include "services/ads/AdWrapper.h"
+#include "services/ads/StandInAdNetwork.h"
+
+void BuildServices(engine::Scene& scene) {
+    auto& ads = scene.CreateObject("AdWrapper");
+    ads.AddComponent<AdWrapper>(std::make_unique<StandInAdNetwork>());
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// Puts the services at the game's edge into the gameplay scene: the ad wrapper on the stand-in ad network
+// and the notifications with the offline-income reminder.
+void BuildServices(engine::Scene& scene);
