@@ -1,6 +1,7 @@
 #include "activities/minigames/MiniGameMonsterFight.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/App.h"
 #include "core/Epoch.h"
