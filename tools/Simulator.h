@@ -90,6 +90,7 @@ private:
     void BuyBuildings();
     void CollectBuildings();
     void CloseOfflineIncome();
+    void TakeFreeGems();
     void TestStop();
     void OnLevelAnimationComplete();
     std::string CollectedPointsText() const;

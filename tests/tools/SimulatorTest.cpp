@@ -13,6 +13,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "tests/support/InstantRewardedVideo.h"
 #include "tests/tools/SimulatedGame.h"
 #include "tools/Simulator.h"
 #include "tools/simulator/PurchasePolicy.h"
@@ -91,6 +92,23 @@ TEST_F(SimulatorTest, APlayPeriodEndsWithADayAwayPaidAsOfflineIncome) {
     EXPECT_EQ(App::Player->offlineIncome.TotalAmountProducedOffline(), 0)
         << "the loop took the popup's amount";
     EXPECT_TRUE(std::filesystem::exists(engine::DataFolder::Path() / "sv.data"));
+}
+
+// Every free gift of the day is a video watched; the loop takes one a pass until the ladder is climbed.
+TEST_F(SimulatorTest, TheFreeGemsOfTheDayAreTakenOneVideoAtATime) {
+    auto videos = std::make_unique<InstantRewardedVideo>();
+    InstantRewardedVideo& watched = *videos;
+    RewardedVideo::Install(std::move(videos));
+    StartGame();
+    Shop& shop = App::Player->shop;
+    ASSERT_GT(shop.MaxFreeAdGems(), 0);
+
+    simulator().StartSimulation();
+    StepSeconds(5);
+
+    EXPECT_EQ(shop.usedAdGems, shop.MaxFreeAdGems());
+    EXPECT_EQ(std::ranges::count(watched.placements, "add_hc_for_ad"), shop.MaxFreeAdGems());
+    RewardedVideo::Install(nullptr);
 }
 
 struct SaveUpCase {

@@ -13,8 +13,6 @@ struct SimulatedFeatures {
     std::function<void()> buyResearches;
     // Claims finished expeditions and sends free ships out, shortest expedition first.
     std::function<void()> runExpeditions;
-    // Takes one free hard-currency gift when the shop offers it.
-    std::function<void()> takeFreeGems;
     // For the timeline: the player's skill points and completed researches.
     std::function<double()> skillPoints;
     std::function<int()> researchesCompleted;

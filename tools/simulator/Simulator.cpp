@@ -172,7 +172,7 @@ void Simulator::RunStep() {
             if (features.runExpeditions) features.runExpeditions();
             break;
         case Step::FreeGems:
-            if (features.takeFreeGems) features.takeFreeGems();
+            TakeFreeGems();
             break;
         case Step::OfflineIncome:
             CloseOfflineIncome();
@@ -214,6 +214,13 @@ void Simulator::BuyBuildings() {
         record_.AddMilestone(Milestone::Kind::Building, title, ElapsedSeconds());
         record_.NoteAction(ElapsedSeconds());
     }
+}
+
+// The shop's free gems are a rewarded video each; without a video service there is nothing to take.
+void Simulator::TakeFreeGems() {
+    if (!App::Player || !RewardedVideo::Current()) return;
+    Shop& shop = App::Player->shop;
+    if (shop.FreeAdGamesTimeout() == 0) shop.AddHCForAd();
 }
 
 void Simulator::CollectBuildings() {
