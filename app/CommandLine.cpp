@@ -61,6 +61,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string CommandLineHelp() {
     return "Usage: pelloran [options]\n"
+           "       pelloran simulate [options]   (the balance simulator; see pelloran simulate --help)\n"
            "Run an island: build, upgrade and collect, then prestige to the next island.\n"
            "\n"
            "Options:\n"
