@@ -19,6 +19,7 @@
 #include "economy/shop/ShopConfig.h"
 #include "presentation/world/IslandLayoutConfig.h"
 #include "services/ads/AdsConfig.h"
+#include "services/community/CommunityConfig.h"
 
 void RegisterContentTypes() {
     using Configs = KindRegistry<ScriptableConfig>;
@@ -35,6 +36,7 @@ void RegisterContentTypes() {
     Configs::Register<PrestigeConfig>("PrestigeConfig");
     Configs::Register<ShopConfig>("ShopConfig");
     Configs::Register<AdsConfig>("AdsConfig");
+    Configs::Register<CommunityConfig>("CommunityConfig");
     Configs::Register<IslandLayoutConfig>("IslandLayoutConfig");
     Configs::Register<MonsterFightConfig>("MonsterFightConfig");
     Configs::Register<CocoSliveConfig>("CocoSliveConfig");

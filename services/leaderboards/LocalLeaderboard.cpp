@@ -1,0 +1,81 @@
+#include "services/leaderboards/LocalLeaderboard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/Log.h"
+#include "core/NumberUtils.h"
+#include "engine/DataFolder.h"
+
+namespace {
+
+bool IsSafeId(const std::string& id) {
+    return !id.empty() && std::ranges::all_of(id, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+std::filesystem::path FileOf(const std::string& id) {
+    return engine::DataFolder::Path() / ("leaderboard-" + id + ".json");
+}
+
+}  // namespace
+
+LocalLeaderboard::LocalLeaderboard(std::string id) : id_(std::move(id)), valid_(IsSafeId(id_)) {
+    if (!valid_) {
+        Log::Wrn("[Leaderboards] '" + id_ + "' is not a leaderboard id: only letters, digits, '-' and '_'");
+        return;
+    }
+    Load();
+}
+
+void LocalLeaderboard::Submit(const std::string& userId, double value) {
+    if (!valid_) return;
+    if (!std::isfinite(value)) {
+        Log::Wrn("[Leaderboards] A score of " + std::to_string(value) + " for " + userId + " is refused");
+        return;
+    }
+    auto known = std::ranges::find(scores_, userId, &LeaderboardScore::userId);
+    if (known != scores_.end()) {
+        if (known->value >= value) return;
+        scores_.erase(known);
+    }
+    const auto place =
+        std::ranges::find_if(scores_, [value](const LeaderboardScore& s) { return s.value < value; });
+    scores_.insert(place, {userId, value, NumberUtils::Format(value)});
+    Write();
+}
+
+void LocalLeaderboard::Load() {
+    std::ifstream file(FileOf(id_));
+    if (!file) return;
+    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    if (!document.is_array()) {
+        Log::Wrn("[Leaderboards] " + FileOf(id_).string() + " is unreadable: the board starts empty");
+        return;
+    }
+    for (const nlohmann::json& entry : document) {
+        if (!entry.is_object() || !entry.value("userId", nlohmann::json()).is_string() ||
+            !entry.value("value", nlohmann::json()).is_number()) {
+            Log::Wrn("[Leaderboards] A malformed score was dropped from " + id_);
+            continue;
+        }
+        const double value = entry["value"].get<double>();
+        scores_.push_back({entry["userId"], value, NumberUtils::Format(value)});
+    }
+    std::ranges::stable_sort(scores_, std::ranges::greater{}, &LeaderboardScore::value);
+}
+
+void LocalLeaderboard::Write() const {
+    nlohmann::json document = nlohmann::json::array();
+    for (const LeaderboardScore& score : scores_)
+        document.push_back({{"userId", score.userId}, {"value", score.value}});
+    std::string error;
+    if (!engine::WriteFileAtomically(FileOf(id_), document.dump(), error)) {
+        Log::Wrn("[Leaderboards] The board " + id_ + " could not be written: " + error);
+    }
+}
