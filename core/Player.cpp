@@ -9,8 +9,12 @@
 #include "engine/Application.h"
 
 Player::Player() {
+    expeditions.Initialize();
+    quests.Initialize();
     generators.Initialize();
     avatars.Initialize();
+    ships.Initialize();
+    achievements.Initialize();
 }
 
 void Player::Initialize() {
@@ -19,6 +23,7 @@ void Player::Initialize() {
     doubleProfits.Initialize();
     offlineIncome.Initialize();
     prestige.Initialize();
+    expeditions.Resume();
 }
 
 int Player::GlobalResetTimestamp() {
@@ -32,13 +37,19 @@ int Player::GlobalResetTimestamp() {
 }
 
 void Player::RemoveDataWithoutConfig() {
+    expeditions.RemoveDataWithoutConfig();
+    quests.RemoveDataWithoutConfig();
     generators.RemoveDataWithoutConfig();
     avatars.RemoveDataWithoutConfig();
+    ships.RemoveDataWithoutConfig();
+    achievements.RemoveDataWithoutConfig();
 }
 
 void Player::DescribeFields(FieldVisitor& fields) {
     fields("name", name);
     fields("inventory", inventory);
+    fields("expeditions", expeditions);
+    fields("quests", quests);
     fields("prestige", prestige);
     fields("generators", generators);
     fields("doubleProfits", doubleProfits);
@@ -46,6 +57,8 @@ void Player::DescribeFields(FieldVisitor& fields) {
     fields("shop", shop);
     fields("tutorial", tutorial);
     fields("avatars", avatars);
+    fields("ships", ships);
+    fields("achievements", achievements);
     fields("globalResetTime", globalResetTime);
     fields("saveVersion", saveVersion);
     fields("adsWatched", adsWatched);

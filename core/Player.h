@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "activities/achievements/AchievementManager.h"
+#include "activities/expeditions/ExpeditionsManager.h"
+#include "activities/expeditions/ShipManager.h"
+#include "activities/quests/QuestsManager.h"
 #include "core/data/Avatars.h"
 #include "core/items/Inventory.h"
 #include "economy/boost/DoubleProfits.h"
@@ -29,6 +33,8 @@ public:
     // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
     // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
     // (tutorial, avatars), ships, achievements.
+    ExpeditionsManager expeditions{ships, inventory, [this] { return GlobalResetTimestamp(); }};
+    QuestsManager quests;
     Prestige prestige{inventory};
     GeneratorsManager generators;
     DoubleProfits doubleProfits;
@@ -36,6 +42,8 @@ public:
     Shop shop{inventory, generators, [this] { return GlobalResetTimestamp(); }};
     TutorialManager tutorial;
     AvatarManager avatars;
+    ShipManager ships;
+    AchievementManager achievements;
     // The daily reset moment the player last took.
     int globalResetTime = 0;
     // The version of the game that last initialised this record.

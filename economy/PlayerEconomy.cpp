@@ -50,6 +50,7 @@ public:
         if (!record) return std::nullopt;
         return GeneratorState{record->isBought, record->level};
     }
+    bool AddNewShip(uint64_t id) override { return App::Player && App::Player->ships.AddNewShip(id); }
 };
 
 }  // namespace

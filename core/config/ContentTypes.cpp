@@ -1,5 +1,9 @@
 #include "core/config/ContentTypes.h"
 
+#include "activities/achievements/AchievementConfig.h"
+#include "activities/expeditions/ExpeditionConfig.h"
+#include "activities/minirewards/MiniRewardsConfig.h"
+#include "activities/quests/QuestConfig.h"
 #include "activities/minigames/CocoSliveConfig.h"
 #include "activities/minigames/FishingConfig.h"
 #include "activities/minigames/MonsterFightConfig.h"
@@ -33,6 +37,15 @@ void RegisterContentTypes() {
     Configs::Register<ResearchConfig>("ResearchConfig");
     Configs::Register<SkillConfig>("SkillConfig");
     Configs::Register<ShipConfig>("ShipConfig");
+    Configs::Register<ExpeditionConfig>("ExpeditionConfig");
+    Configs::Register<GeneratorUpgradesQuestConfig>("GeneratorUpgradesQuestConfig");
+    Configs::Register<MiniGameQuestConfig>("MiniGameQuestConfig");
+    Configs::Register<MiniRewardQuestConfig>("MiniRewardQuestConfig");
+    Configs::Register<ResearchsQuestConfig>("ResearchsQuestConfig");
+    Configs::Register<QuestsConfig>("QuestsConfig");
+    Configs::Register<AchievementConfig>("AchievementConfig");
+    Configs::Register<MiniRewardsConfig>("MiniRewardsConfig");
+    Configs::Register<MiniRewardSpotsConfig>("MiniRewardSpotsConfig");
     Configs::Register<PrestigeConfig>("PrestigeConfig");
     Configs::Register<ShopConfig>("ShopConfig");
     Configs::Register<AdsConfig>("AdsConfig");

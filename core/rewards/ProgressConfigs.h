@@ -13,7 +13,7 @@ class ResearchConfig : public ScriptableConfig {};
 class SkillConfig : public ScriptableConfig {};
 
 // A kind of ship sent on expeditions.
-class ShipConfig : public ScriptableConfig {};
+#include "activities/expeditions/ShipConfig.h"
 
 // The buildings have their own configuration; it comes last because it holds a reward, which points back at
 // the configurations above.

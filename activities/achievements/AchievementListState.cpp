@@ -1,0 +1,36 @@
+#include "activities/achievements/AchievementListState.h"
+
+#include <algorithm>
+
+#include "activities/achievements/AchievementManager.h"
+
+namespace {
+
+AchievementRow DescribeRow(const Achievement& achievement) {
+    AchievementRow row;
+    row.id = achievement.id;
+    row.progress = achievement.Progress();
+    row.claimEnabled = achievement.CanBeClaimed();
+    row.complete = achievement.IsMaxed();
+    const int level = std::max(achievement.level, 0);
+    row.levelText = std::to_string(row.complete ? level : level + 1);
+    row.progressText = row.complete ? "Complete"
+                                    : std::to_string(achievement.count) + "/" +
+                                          std::to_string(achievement.CurrentThreshold().value_or(0));
+    if (const AchievementConfig* config = achievement.Config()) {
+        row.title = config->title;
+        row.icon = config->icon;
+    }
+    return row;
+}
+
+}  // namespace
+
+std::vector<AchievementRow> DescribeAchievements(AchievementManager& achievements) {
+    std::vector<AchievementRow> rows;
+    for (const Achievement* achievement : achievements.GetAllData(AchievementManager::kAllRecords))
+        rows.push_back(DescribeRow(*achievement));
+    std::ranges::stable_sort(
+        rows, [](const AchievementRow& a, const AchievementRow& b) { return a.progress > b.progress; });
+    return rows;
+}

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include "activities/expeditions/DockPanelState.h"
+#include "tests/activities/ActivitiesIsland.h"
+
+namespace {
+
+using ExpeditionsTest = ActivitiesIsland;
+
+TEST_F(ExpeditionsTest, ARaftSentOnTheCoveComesBackReadyAndIsClaimedOnce) {
+    expeditions().StartExpedition(kCove, kRaft);
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::InProgress);
+    EXPECT_EQ(ShipRecord(kRaft).expeditionID, kCove);
+
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+    ASSERT_EQ(Record(kCove).state, ExpeditionState::ReadyForClaim);
+
+    expeditions().ClaimRewards(kCove);
+    expeditions().ClaimRewards(kCove);
+
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::Completed);
+    EXPECT_EQ(ShipRecord(kRaft).expeditionID, 0u);
+    EXPECT_EQ(Amount(kPlanks), 10);
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Error,
+                              "[Expeditions] Wrong state, expected: ReadyForClaim, received: Completed"));
+}
+
+TEST_F(ExpeditionsTest, ShipsOccupyTheirCrewUntilTheirExpeditionIsClaimed) {
+    expeditions().StartExpedition(kCove, kRaft);
+    EXPECT_EQ(expeditions().AvailableCrewCount(), 1);
+
+    expeditions().StartExpedition(kReef, kSloop);
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::NotStarted) << "the sloop needs 2 crew, 1 is free";
+
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+    EXPECT_EQ(expeditions().AvailableCrewCount(), 1) << "a ready ship is still out";
+    expeditions().ClaimRewards(kCove);
+    EXPECT_EQ(expeditions().AvailableCrewCount(), expeditions().MaxCrewCount());
+
+    expeditions().StartExpedition(kReef, kSloop);
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::InProgress);
+    EXPECT_EQ(expeditions().ShipsOnExpedition(), 1);
+}
+
+TEST_F(ExpeditionsTest, AShipAlreadyOutCannotStartASecondExpedition) {
+    balanceConfig.expeditions.crewAmount = {10};
+    expeditions().StartExpedition(kCove, kRaft);
+    expeditions().StartExpedition(kReef, kRaft);
+
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::NotStarted);
+    EXPECT_EQ(ShipRecord(kRaft).expeditionID, kCove);
+}
+
+TEST_F(ExpeditionsTest, TheRunTimeIsTheDurationOverTheSpeedRoundedHalfToEven) {
+    EXPECT_EQ(expeditions().GetDurationForShip(kCove, kSloop), 300) << "300.5 goes to the even 300";
+    EXPECT_EQ(expeditions().GetDurationForShip(kCove, kRaft), kCoveSeconds);
+    EXPECT_EQ(expeditions().GetDurationForShip(kCove, 0), kCoveSeconds);
+    EXPECT_EQ(expeditions().GetDurationForShip(999, kRaft), 0);
+    EXPECT_EQ(expeditions().GetDurationForShip(kCove, 999), 0);
+}
+
+struct SkipPriceCase {
+    const char* name;
+    int secondsLeft;
+    double expected;
+};
+
+class SkipPriceTest : public ::testing::TestWithParam<SkipPriceCase> {};
+
+TEST_P(SkipPriceTest, CostsTheMinutesLeftRoundedHalfToEvenUpToTheCeiling) {
+    EXPECT_EQ(SkipPriceAmount(GetParam().secondsLeft, 1, 100), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsLeft, SkipPriceTest,
+                         ::testing::Values(SkipPriceCase{"NothingLeftStillCostsAMinute", 0, 1},
+                                           SkipPriceCase{"HalfAMinuteCostsAMinute", 30, 1},
+                                           SkipPriceCase{"OneAndAHalfMinutesGoToTwo", 90, 2},
+                                           SkipPriceCase{"TwoAndAHalfMinutesGoToTwo", 150, 2},
+                                           SkipPriceCase{"ThreeAndAHalfMinutesGoToFour", 210, 4},
+                                           SkipPriceCase{"ALongRunStopsAtTheCeiling", 6001, 100}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ExpeditionsTest, AHardCurrencySkipPaysAndEndsAtTheNextEndCheck) {
+    player->inventory.AddItem(kGems, 50);
+    expeditions().StartExpedition(kCove, kRaft);
+    EXPECT_EQ(expeditions().GetSkipPrice(kCove).amount, 10) << "601 seconds are 10.02 minutes";
+
+    expeditions().Skip(kCove, true);
+    EXPECT_EQ(Amount(kGems), 40);
+    EXPECT_EQ(Record(kCove).SecondsLeft(), 0);
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::InProgress) << "a skip never changes the state itself";
+
+    RunEndCheck();
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::ReadyForClaim);
+}
+
+TEST_F(ExpeditionsTest, AHardCurrencySkipThePlayerCannotPayChangesNothing) {
+    player->inventory.AddItem(kGems, 3);
+    expeditions().StartExpedition(kCove, kRaft);
+    const int end = Record(kCove).timestampEnd;
+
+    expeditions().Skip(kCove, true);
+
+    EXPECT_EQ(Amount(kGems), 3);
+    EXPECT_EQ(Record(kCove).timestampEnd, end);
+}
+
+TEST_F(ExpeditionsTest, AWatchedVideoMovesTheEndEarlierAndAnAdSkipPastTheEndWaitsForTheCheck) {
+    InstantRewardedVideo* video = InstallVideo();
+    expeditions().StartExpedition(kReef, kRaft);
+    const int end = Record(kReef).timestampEnd;
+
+    expeditions().SkipWithVideo(kReef);
+    EXPECT_EQ(video->placements, std::vector<std::string>{"expedition_skip"});
+    EXPECT_EQ(Record(kReef).timestampEnd, end - 1800);
+
+    expeditions().SkipWithVideo(kReef);
+    EXPECT_EQ(Record(kReef).SecondsLeft(), 0);
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::InProgress);
+    RunEndCheck();
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::ReadyForClaim);
+}
+
+TEST_F(ExpeditionsTest, ASkippedVideoAndASkipOfAStoppedRunDoNothing) {
+    InstantRewardedVideo* video = InstallVideo();
+    video->skipEveryVideo = true;
+    expeditions().StartExpedition(kReef, kRaft);
+    const int end = Record(kReef).timestampEnd;
+
+    expeditions().SkipWithVideo(kReef);
+    expeditions().Skip(kCove, false);
+
+    EXPECT_EQ(Record(kReef).timestampEnd, end);
+    EXPECT_EQ(Record(kCove).timestampEnd, 0);
+}
+
+TEST_F(ExpeditionsTest, AClaimGivesTheDocksTwiceTheExperienceAndAtMostOneLevel) {
+    int upgrades = 0;
+    auto counted = Events::OnDockUpgraded.Add([&] { ++upgrades; });
+
+    expeditions().UpgradeDocks(5);
+    EXPECT_EQ(expeditions().level, 2);
+    EXPECT_EQ(expeditions().experience, 2);
+
+    expeditions().UpgradeDocks(40);
+    EXPECT_EQ(expeditions().level, 3) << "one level per claim; the surplus waits";
+    EXPECT_EQ(expeditions().experience, 62);
+    EXPECT_EQ(expeditions().MaxCrewCount(), 4);
+
+    expeditions().UpgradeDocks(0);
+    EXPECT_EQ(upgrades, 3);
+}
+
+TEST_F(ExpeditionsTest, TheDocksStopAtTheirLastLevelAndClaimsStillComplete) {
+    expeditions().level = 3;
+    expeditions().experience = 45;
+    expeditions().StartExpedition(kCove, kRaft);
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+
+    expeditions().ClaimRewards(kCove);
+
+    EXPECT_EQ(expeditions().level, 3);
+    EXPECT_EQ(expeditions().experience, 50) << "the bar stays full at the last level";
+    EXPECT_FLOAT_EQ(expeditions().DockProgress(), 1);
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::Completed);
+    EXPECT_EQ(ShipRecord(kRaft).expeditionID, 0u);
+}
+
+TEST_F(ExpeditionsTest, ARunStartedBeforeTheDailyResetOpensAgainWhenClaimedAfterIt) {
+    expeditions().StartExpedition(kReef, kRaft);
+    PassSeconds(kSecondsToReset + 10);
+    RunEndCheck();
+
+    expeditions().ClaimRewards(kReef);
+
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::NotStarted);
+    EXPECT_EQ(ShipRecord(kRaft).expeditionID, 0u);
+    EXPECT_EQ(Amount(kCoins), 100);
+}
+
+TEST_F(ExpeditionsTest, AClaimedRunStaysCompletedUntilTheDailyReset) {
+    expeditions().StartExpedition(kCove, kRaft);
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+    expeditions().ClaimRewards(kCove);
+
+    PassSeconds(kSecondsToReset - kCoveSeconds - 100);
+    player->GlobalResetTimestamp();
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::Completed);
+
+    PassSeconds(200);
+    player->GlobalResetTimestamp();
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::NotStarted);
+}
+
+TEST_F(ExpeditionsTest, TheSaveKeepsARunningExpeditionAndItEndsWhileTheGameIsClosed) {
+    expeditions().StartExpedition(kCove, kSloop);
+
+    CloseAndReopen(400);
+
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::ReadyForClaim);
+    EXPECT_EQ(Record(kCove).duration, 300);
+    EXPECT_EQ(ShipRecord(kSloop).expeditionID, kCove);
+    EXPECT_EQ(expeditions().AvailableCrewCount(), 0);
+}
+
+TEST_F(ExpeditionsTest, DaysPassedWhileClosedRenewExpeditionsAndQuestsExactlyOnce) {
+    expeditions().StartExpedition(kCove, kRaft);
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+    expeditions().ClaimRewards(kCove);
+    Events::OnResearchComplete.Raise(1);
+    int resets = 0;
+    int questUpdates = 0;
+    auto resetCounted = Events::OnGlobalReset.Add([&] { ++resets; });
+    auto questsCounted = Events::OnQuestsUpdated.Add([&] { ++questUpdates; });
+
+    CloseAndReopen(3 * kDay);
+    player->GlobalResetTimestamp();
+    SaveManager::WritePlayer(*player);
+
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(questUpdates, 1);
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::NotStarted);
+    EXPECT_EQ(player->quests.data.Find(kResearchQuest)->state, QuestState::InProgress);
+}
+
+TEST_F(ExpeditionsTest, AClockMovedBackwardsNeverReopensACompletedExpeditionOrQuest) {
+    player->GlobalResetTimestamp();
+    expeditions().StartExpedition(kCove, kRaft);
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+    expeditions().ClaimRewards(kCove);
+    Events::OnResearchComplete.Raise(1);
+    player->quests.Claim(kResearchQuest);
+
+    CloseAndReopen(-2 * kDay);
+    player->GlobalResetTimestamp();
+
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::Completed);
+    EXPECT_TRUE(player->quests.IsCompleted(kResearchQuest));
+}
+
+TEST_F(ExpeditionsTest, AShipWhoseExpeditionIsGoneAfterAContentChangeIsBackInPort) {
+    expeditions().StartExpedition(kCove, kRaft);
+    std::string content = kContent;
+    content.erase(content.find(R"({"class": "ExpeditionConfig", "id": 61)"),
+                  content.find(R"({"class": "ExpeditionConfig", "id": 62)") -
+                      content.find(R"({"class": "ExpeditionConfig", "id": 61)"));
+    LoadContent(content);
+
+    CloseAndReopen(10);
+
+    EXPECT_EQ(ShipRecord(kRaft).expeditionID, 0u);
+    EXPECT_EQ(expeditions().AvailableCrewCount(), 2);
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "which no longer runs; it is back in port"));
+}
+
+TEST_F(ExpeditionsTest, ARunWhoseShipIsGoneAfterAContentChangeCanBeStartedAgain) {
+    expeditions().StartExpedition(kCove, kSloop);
+    std::string content = kContent;
+    const std::string sloop =
+        R"({"class": "ShipConfig", "id": 52, "name": "Sloop", "title": "Sloop", "requiredCrew": 2, "baseSpeed": 2},)";
+    content.erase(content.find(sloop), sloop.size());
+    LoadContent(content);
+
+    CloseAndReopen(10);
+
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::NotStarted);
+    expeditions().StartExpedition(kCove, kRaft);
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::InProgress);
+}
+
+TEST_F(ExpeditionsTest, ThePaidResetReopensOnlyTheCompletedExpeditions) {
+    player->inventory.AddItem(kGems, 25);
+    expeditions().StartExpedition(kCove, kRaft);
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+    expeditions().ClaimRewards(kCove);
+    expeditions().StartExpedition(kReef, kRaft);
+    std::vector<uint64_t> completions;
+    auto counted = Events::OnExpeditionCompleted.Add([&](uint64_t id) { completions.push_back(id); });
+
+    expeditions().ResetCompletedForHC();
+
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::NotStarted);
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::InProgress);
+    EXPECT_EQ(Amount(kGems), 5);
+    EXPECT_EQ(completions, std::vector<uint64_t>{0});
+}
+
+TEST_F(ExpeditionsTest, ThePaidResetThePlayerCannotPayChangesNothing) {
+    player->inventory.AddItem(kGems, 19);
+    expeditions().StartExpedition(kCove, kRaft);
+    PassSeconds(kCoveSeconds);
+    RunEndCheck();
+    expeditions().ClaimRewards(kCove);
+
+    expeditions().ResetCompletedForHC();
+
+    EXPECT_EQ(Record(kCove).state, ExpeditionState::Completed);
+    EXPECT_EQ(Amount(kGems), 19);
+}
+
+TEST_F(ExpeditionsTest, WithNoExpeditionsConfiguredAllAreComplete) {
+    ShipManager ships;
+    ExpeditionsManager none(ships, player->inventory, [] { return 0; });
+    EXPECT_TRUE(none.AreAllExpeditionsComplete());
+    EXPECT_FALSE(expeditions().AreAllExpeditionsComplete());
+}
+
+}  // namespace
+
+namespace {
+
+using DockPanelTest = ActivitiesIsland;
+
+TEST_F(DockPanelTest, ShowsTheFreeCrewTheExperienceAndTheLevel) {
+    expeditions().StartExpedition(kCove, kRaft);
+    expeditions().UpgradeDocks(1.25);
+
+    const DockPanelState panel = DescribeDockPanel(expeditions());
+
+    EXPECT_EQ(panel.crewText, "1/2");
+    EXPECT_EQ(panel.experienceText, "2.5/8");
+    EXPECT_EQ(panel.levelText, "1");
+    EXPECT_FLOAT_EQ(panel.progress, 2.5f / 8);
+}
+
+}  // namespace
