@@ -1,12 +1,44 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "core/MonoBase.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
 class ItemConfig;
 
-// The reward fly effect: credits an amount of an item to the player at once. The tokens that fly to the
-// currency counter come with the effect's visuals; the count and scale are what they will use.
-class ParticleToTarget {
+// The reward fly effect: credits an amount of an item to the player at once, then, when the main screen is
+// up, sends coin tokens from around a point to the currency counter, each pulsing the counter as it lands.
+// The tokens are decoration only: the credit never waits for them.
+class ParticleToTarget : public MonoBase {
 public:
-    // Adds the amount, rounded half to even, to the loaded player's inventory; warns and credits nothing
-    // without a player or an item.
-    static void PlayCurrency(const ItemConfig* item, double amount, int tokens = 1, float scale = 1);
+    // The counters the tokens fly to; set by the main screen.
+    engine::Ref<engine::SceneObject> softCurrencyTarget;
+    engine::Ref<engine::SceneObject> hardCurrencyTarget;
+
+    // Adds the amount, rounded half to even, to the loaded player's inventory and flies the tokens (at most
+    // one per whole unit, none below 1) from the screen point, or from around the middle of the screen, to
+    // the counter of that currency. onComplete runs when the last token lands, or at once when none flies.
+    // Warns and credits nothing without a player or an item.
+    static void PlayCurrency(const ItemConfig* item, double amount, int tokens = 1, float scale = 1,
+                             std::optional<engine::Vec2> fromScreenPoint = {},
+                             std::function<void()> onComplete = {});
+    // The same towards any element of the interface.
+    static void Play(int tokens, engine::SceneObject& target, const ItemConfig* item, double amount,
+                     std::function<void()> onComplete = {});
+
+    // The effect of the scene; nullptr while no main screen is up (headless rules, tests without a screen).
+    static ParticleToTarget* Current();
+    int FlyingTokens() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Flight;
+    void Launch(int tokens, engine::SceneObject& target, const ItemConfig& item, double amount, float scale,
+                std::optional<engine::Vec2> fromScreenPoint, std::function<void()> onComplete);
 };

@@ -1,0 +1,47 @@
+#include "presentation/effects/ItemArt.h"
+
+#include <string_view>
+
+#include "core/items/ItemConfig.h"
+#include "engine/ui/Image.h"
+#include "presentation/ui/UiPalette.h"
+
+namespace {
+
+struct IconColor {
+    std::string_view icon;
+    engine::Color color;
+};
+
+constexpr IconColor kIconColors[] = {
+    {"items/coins", ui_palette::kCoin},
+    {"items/gems", ui_palette::kGem},
+    {"items/planks", engine::Color::FromRgb(0xc58b4e)},
+    {"items/stone", engine::Color::FromRgb(0x9aa5b1)},
+    {"items/rope", engine::Color::FromRgb(0xd8b56a)},
+    {"items/sailcloth", engine::Color::FromRgb(0xf2efe6)},
+    {"items/pearls", engine::Color::FromRgb(0xf7e8f2)},
+};
+
+constexpr engine::Color kQualityColors[] = {
+    engine::Color::FromRgb(0xb7c4cf),
+    engine::Color::FromRgb(0x4aa3ff),
+    engine::Color::FromRgb(0xb06cff),
+    engine::Color::FromRgb(0xffb020),
+};
+
+}  // namespace
+
+engine::Color ItemColor(const ItemConfig& item) {
+    for (const IconColor& entry : kIconColors) {
+        if (entry.icon == item.icon) return entry.color;
+    }
+    const auto quality = static_cast<std::size_t>(item.quality);
+    return quality < std::size(kQualityColors) ? kQualityColors[quality] : kQualityColors[0];
+}
+
+void ShowItemArt(engine::Image& image, const ItemConfig& item) {
+    image.color = ItemColor(item);
+    // Round: a corner radius of half the token's size.
+    image.cornerRadius = 1000;
+}

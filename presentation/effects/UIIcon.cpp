@@ -1,0 +1,65 @@
+#include "presentation/effects/UIIcon.h"
+
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/NumberUtils.h"
+#include "core/Player.h"
+#include "core/items/ItemConfig.h"
+#include "core/rewards/ItemReward.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/effects/ItemArt.h"
+
+namespace {
+
+double Held(uint64_t id) {
+    return App::Player ? App::Player->inventory.GetAmount(id) : 0;
+}
+
+}  // namespace
+
+void UIIcon::Set(const ItemConfig* item, double requiredAmount, double constantAmount) {
+    if (!item) {
+        Owner().SetActive(false);
+        return;
+    }
+    itemID_ = item->id;
+    itemRequiredAmount_ = requiredAmount;
+    itemConstantAmount_ = constantAmount;
+    itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) {
+        if (id == itemID_ && itemRequiredAmount_ <= 0) Refresh();
+    });
+    if (imgIcon) ShowItemArt(*imgIcon, *item);
+    Refresh();
+    Owner().SetActive(true);
+}
+
+void UIIcon::Set(const Reward* reward) {
+    const auto* itemReward = dynamic_cast<const ItemReward*>(reward);
+    if (!reward) {
+        Owner().SetActive(false);
+        return;
+    }
+    Owner().SetActive(true);
+    if (!itemReward) return;
+    Set(itemReward->Item(), 0, itemReward->Amount().value_or(0));
+}
+
+void UIIcon::Refresh() {
+    double shown = itemConstantAmount_ > 0 ? itemConstantAmount_ : Held(itemID_);
+    engine::Color color = whiteColor;
+    if (itemRequiredAmount_ > 0) {
+        shown = itemRequiredAmount_;
+        color = Held(itemID_) >= itemRequiredAmount_ ? greenColor : redColor;
+    }
+    if (!txtAmount) return;
+    txtAmount->text = "x" + NumberUtils::ToPrice(shown);
+    txtAmount->color = color;
+}
+
+void UIIcon::OnDisable() {
+    itemChanged_ = {};
+    itemID_ = 0;
+    itemRequiredAmount_ = 0;
+    itemConstantAmount_ = 0;
+}
