@@ -58,16 +58,19 @@ bool GeneratorComponent::IsActive() const {
 void GeneratorComponent::Update() {
     Generator* generator = Data();
     if (!generator || !generator->isBought) return;
-    if (Timer() >= ProductionTime()) {
+    // The cycle time goes through the modifier chain: read it once a frame.
+    const float cycle = generator->ProductionTime();
+    const auto timer = [this, cycle] { return std::clamp(timer_, 0.0f, cycle); };
+    if (timer() >= cycle) {
         if (generator->hasAutoStorage) {
             timer_ = 0;
-            producedAmount_ += IncomePerCycle();
+            producedAmount_ += generator->IncomePerCycle();
         } else if (!(producedAmount_ > 0)) {
-            producedAmount_ += IncomePerCycle();
+            producedAmount_ += generator->IncomePerCycle();
         }
     }
-    timer_ = Timer() + engine::Time::DeltaTime();
-    generator->timer = Timer();
+    timer_ = timer() + engine::Time::DeltaTime();
+    generator->timer = timer();
 }
 
 void GeneratorComponent::TryCollect() {
