@@ -22,6 +22,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/IslandScenes.h"
 #include "presentation/world/WorldManager.h"
+#include "services/ads/ServicesBuilder.h"
 #include "tools/debug/DeveloperTools.h"
 
 namespace {
@@ -97,6 +98,7 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     const GameConfig* game = FindGameConfig(content.get());
     BuildApplication(scene, interface, std::move(content));
     BuildSceneHub(scene, game);
+    BuildServices(scene);
     AddDeveloperTools(scene, interface.root);
     BuildPlaceholderIsland(scene);
     RegisterIslandScenes();
