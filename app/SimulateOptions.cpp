@@ -162,7 +162,7 @@ std::string SimulateHelp() {
            "  --super-prestige       make each prestige a super prestige when the hard currency allows\n"
            "                         (implies --prestige)\n"
            "  --mini-rewards         pick up mini rewards when they appear\n"
-           "  --ads                  take the rewarded-video boost of the offline income\n"
+           "  --ads                  watch rewarded videos: the offline income's boost, the shop's free gems\n"
            "  --session-minutes M    play M minutes, then stay away for a day (offline income), and again\n"
            "  --policy NAME          'order' (default): buy every building it can, upgrade all in turn and\n"
            "                         save up for a building that costs under ten seconds of income;\n"

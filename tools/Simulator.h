@@ -89,6 +89,9 @@ private:
     void CheckPrestige();
     void BuyBuildings();
     void CollectBuildings();
+    void PickUpMiniReward();
+    void ClaimQuests();
+    void RunExpeditions();
     void CloseOfflineIncome();
     void TakeFreeGems();
     void TestStop();
@@ -100,5 +103,8 @@ private:
     RunRecord record_;
     Step step_ = Step::PrestigeCheck;
     bool running_ = false;
+    // A rewarded video ended since the last look: its screen waits to be closed.
+    bool videoWatched_ = false;
     engine::Subscription levelAnimationComplete_;
+    engine::Subscription adCompleted_;
 };

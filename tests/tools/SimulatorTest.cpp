@@ -13,6 +13,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "services/ads/StandInAdVideo.h"
 #include "tests/support/InstantRewardedVideo.h"
 #include "tests/tools/SimulatedGame.h"
 #include "tools/Simulator.h"
@@ -94,21 +95,61 @@ TEST_F(SimulatorTest, APlayPeriodEndsWithADayAwayPaidAsOfflineIncome) {
     EXPECT_TRUE(std::filesystem::exists(engine::DataFolder::Path() / "sv.data"));
 }
 
-// Every free gift of the day is a video watched; the loop takes one a pass until the ladder is climbed.
-TEST_F(SimulatorTest, TheFreeGemsOfTheDayAreTakenOneVideoAtATime) {
+// Every free gift of the day is a video watched; a run with ads takes one a pass until the ladder is climbed.
+TEST_F(SimulatorTest, WithAdsTheFreeGemsOfTheDayAreTakenOneVideoAtATime) {
+    StartGame();
     auto videos = std::make_unique<InstantRewardedVideo>();
     InstantRewardedVideo& watched = *videos;
     RewardedVideo::Install(std::move(videos));
-    StartGame();
     Shop& shop = App::Player->shop;
     ASSERT_GT(shop.MaxFreeAdGems(), 0);
 
+    simulator().useAds = true;
     simulator().StartSimulation();
     StepSeconds(5);
 
     EXPECT_EQ(shop.usedAdGems, shop.MaxFreeAdGems());
     EXPECT_EQ(std::ranges::count(watched.placements, "add_hc_for_ad"), shop.MaxFreeAdGems());
     RewardedVideo::Install(nullptr);
+}
+
+// The stand-in network's videos take their countdown; the simulated player closes each once it has paid.
+TEST_F(SimulatorTest, WithAdsTheStandInNetworksVideosArePaidAndClosed) {
+    StartGame();
+    simulator().useAds = true;
+    simulator().StartSimulation();
+
+    StepSeconds(40);
+
+    EXPECT_GE(App::Player->shop.usedAdGems, 2);
+    EXPECT_LE(engine::SceneManager::FindObjectsOfType<StandInAdVideo>().size(), 1u)
+        << "watched videos are closed";
+}
+
+// The new player's ship goes out on the shortest expedition, comes home on the claim and goes out on the
+// next; quests that reach their targets are claimed on the way.
+TEST_F(SimulatorTest, ShipsSailTheShortestExpeditionsFirstAndQuestsAreClaimed) {
+    StartGame();
+    simulator().simulationSpeed = 10;
+    simulator().duration = 20 * 60;
+    simulator().StartSimulation();
+
+    RunUntilStopped(60 * 60 * 3);
+
+    const auto byName = [](const char* name) {
+        for (auto& [id, record] : App::Player->expeditions.data)
+            if (record.Config() && record.Config()->name == name) return &record;
+        return static_cast<Expedition*>(nullptr);
+    };
+    ASSERT_NE(byName("Expedition reef fishing"), nullptr);
+    EXPECT_EQ(byName("Expedition reef fishing")->state, ExpeditionState::Completed);
+    EXPECT_TRUE(byName("Expedition driftwood run")->IsRunning());
+    int claimed = 0;
+    for (auto& [id, quest] : App::Player->quests.data) {
+        EXPECT_FALSE(quest.Progress() >= 1 && quest.state != QuestState::Completed) << "quest " << id;
+        claimed += quest.state == QuestState::Completed;
+    }
+    EXPECT_GT(claimed, 0);
 }
 
 struct SaveUpCase {

@@ -1,7 +1,11 @@
 #include "tools/Simulator.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "activities/expeditions/ExpeditionsManager.h"
+#include "activities/minirewards/MiniRewardsManager.h"
+#include "activities/quests/QuestsManager.h"
 #include "core/App.h"
 #include "core/Epoch.h"
 #include "core/Events.h"
@@ -18,10 +22,12 @@
 #include "economy/generators/GeneratorConfig.h"
 #include "economy/offline/OfflineIncomePopupState.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/WorldManager.h"
 #include "services/ads/RewardedVideo.h"
+#include "services/ads/StandInAdVideo.h"
 #include "tools/simulator/PurchasePolicy.h"
 #include "tutorial/TutorialComponent.h"
 
@@ -103,10 +109,12 @@ void Simulator::SkipDay() {
 
 void Simulator::OnEnable() {
     levelAnimationComplete_ = Events::OnLevelAnimationComplete.Add([this] { OnLevelAnimationComplete(); });
+    adCompleted_ = Events::OnAdCompleted.Add([this] { videoWatched_ = true; });
 }
 
 void Simulator::OnDisable() {
     levelAnimationComplete_.Reset();
+    adCompleted_.Reset();
 }
 
 void Simulator::OnDestroy() {
@@ -156,10 +164,10 @@ void Simulator::RunStep() {
             CollectBuildings();
             break;
         case Step::MiniRewards:
-            if (collectMiniRewards && features.pickUpMiniReward) features.pickUpMiniReward();
+            if (collectMiniRewards) PickUpMiniReward();
             break;
         case Step::Quests:
-            if (features.claimQuests) features.claimQuests();
+            ClaimQuests();
             break;
         case Step::Researches:
             if (features.buyResearches) features.buyResearches();
@@ -169,7 +177,7 @@ void Simulator::RunStep() {
                 record_.NoteAction(ElapsedSeconds());
             break;
         case Step::Expeditions:
-            if (features.runExpeditions) features.runExpeditions();
+            RunExpeditions();
             break;
         case Step::FreeGems:
             TakeFreeGems();
@@ -216,11 +224,49 @@ void Simulator::BuyBuildings() {
     }
 }
 
-// The shop's free gems are a rewarded video each; without a video service there is nothing to take.
+void Simulator::PickUpMiniReward() {
+    MiniRewardsManager* rewards =
+        MiniRewardsManager::IsInitialized() ? MiniRewardsManager::Instance() : nullptr;
+    if (rewards && rewards->IsAnyRewardActive()) rewards->RewardFound();
+}
+
+void Simulator::ClaimQuests() {
+    if (!App::Player) return;
+    QuestsManager& quests = App::Player->quests;
+    for (const Quest* quest : quests.GetAvailable()) quests.Claim(quest->id);
+    quests.ClaimMainReward();
+}
+
+// Shortest first: a finished run is claimed (which brings its ship home), then a free ship goes out on a run
+// not yet started. Claims come first even with every ship out, since only a claim brings a ship back.
+void Simulator::RunExpeditions() {
+    if (!App::Player) return;
+    ExpeditionsManager& expeditions = App::Player->expeditions;
+    ShipManager& ships = App::Player->ships;
+    std::vector<Expedition*> byDuration;
+    for (auto& [id, record] : expeditions.data) byDuration.push_back(&record);
+    std::ranges::stable_sort(byDuration, {}, [](const Expedition* record) {
+        return record->Config() ? record->Config()->duration : 0;
+    });
+    for (Expedition* record : byDuration) {
+        if (record->state == ExpeditionState::ReadyForClaim) expeditions.ClaimRewards(record->id);
+        if (record->state != ExpeditionState::NotStarted) continue;
+        const std::vector<Ship*> inPort = ships.GetAvailable();
+        if (!inPort.empty()) expeditions.StartExpedition(record->id, inPort.front()->id);
+    }
+}
+
+// The shop's free gems are a rewarded video each, watched only in a run with ads. A watched video of the
+// stand-in network stays on screen until closed, as the player closes it.
 void Simulator::TakeFreeGems() {
-    if (!App::Player || !RewardedVideo::Current()) return;
+    if (!useAds || !App::Player) return;
+    if (videoWatched_) {
+        videoWatched_ = false;
+        for (StandInAdVideo* video : engine::SceneManager::FindObjectsOfType<StandInAdVideo>())
+            if (video->IsRewarded()) video->Close();
+    }
     Shop& shop = App::Player->shop;
-    if (shop.FreeAdGamesTimeout() == 0) shop.AddHCForAd();
+    if (RewardedVideo::Current() && shop.FreeAdGamesTimeout() == 0) shop.AddHCForAd();
 }
 
 void Simulator::CollectBuildings() {
