@@ -1,7 +1,5 @@
 #include "services/ads/AdWrapper.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -26,11 +24,6 @@ public:
         AdWrapper::WatchRewarded(placement, std::move(onSkipped), std::move(onCompleted));
     }
 };
-
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Network callbacks may come from any thread: each one only queues its handler for the main thread, where
 // it runs if the wrapper still lives.
@@ -144,7 +137,7 @@ void AdWrapper::OnFailedToShow(const std::string& reason) {
 
 void AdWrapper::OnUserEarnedReward() {
     if (App::Player) ++App::Player->adsWatched;
-    AnalConsts::RewardedAd(place, LowerCase(rewardedAd_ ? rewardedAd_->MediationAdapterClassName() : ""));
+    AnalConsts::RewardedAd(place, rewardedAd_ ? rewardedAd_->MediationAdapterClassName() : "");
     place.clear();
     onSkip_ = nullptr;
     // Taken out first: the reward is paid once, even if the network reports it twice.

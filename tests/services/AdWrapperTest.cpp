@@ -22,6 +22,9 @@
 #include "services/ads/RewardedVideo.h"
 #include "services/ads/StandInAdNetwork.h"
 #include "services/ads/StandInAdVideo.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsJournal.h"
+#include "tests/services/JournalRecords.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -54,6 +57,7 @@ protected:
         engine::SceneManager::CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();
         player.emplace();
         App::Player = &*player;
+        App::Analytics = &analytics;
         statusChanged = Events::OnAdStatusChanged.Add([this] { ++statusChanges; });
         completed = Events::OnAdCompleted.Add([this] { ++completions; });
 
@@ -65,6 +69,7 @@ protected:
     }
 
     ~AdWrapperTest() override {
+        App::Analytics = nullptr;
         App::Player = nullptr;
         player.reset();
         App::Configs = nullptr;
@@ -96,6 +101,7 @@ protected:
 
     AdsConfig* ads = nullptr;
     std::optional<Player> player;
+    Analytics analytics;
     StandInAdNetwork* network = nullptr;
     engine::SceneObject* wrapperObject = nullptr;
     AdWrapper* wrapper = nullptr;
@@ -198,6 +204,13 @@ TEST_F(AdWrapperTest, AVideoWatchedToTheEndGrantsOnceOnTheMainThread) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(wrapper->place.empty());
     EXPECT_EQ(PlayingVideo(), nullptr);
+    std::vector<nlohmann::json> reported;
+    for (const nlohmann::json& record : JournalRecords(AnalyticsJournal::DefaultFile())) {
+        if (record.value("event", "") == "rewarded_ad") reported.push_back(record);
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].dump().find("\"double_profits\""), std::string::npos) << reported[0].dump();
+    EXPECT_NE(reported[0].dump().find("\"standinadapter\""), std::string::npos) << reported[0].dump();
 }
 
 TEST_F(AdWrapperTest, AVideoThatCannotBeShownRunsTheSkipActionAndLoadsAgain) {
