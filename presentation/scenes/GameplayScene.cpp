@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/island/PlaceholderIsland.h"
+#include "presentation/mainscreen/MainScreen.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/IslandScenes.h"
@@ -103,4 +104,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildPlaceholderIsland(scene);
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);
+    BuildMainScreen(interface.root, game);
 }

@@ -7,13 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/audio/AudioManager.h"
-#include "services/ads/RewardedVideo.h"
+#include "services/ads/AdWrapper.h"
 
 namespace {
 
 bool VideoReady() {
     if (MButton::IsVideoReady) return MButton::IsVideoReady();
-    return RewardedVideo::Current() != nullptr;
+    return AdWrapper::IsAdReady();
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class MButton : public MonoBase, public engine::PointerHandler {
 public:
     // The inline ad symbol in front of the caption of a rewarded-video button.
     static constexpr std::string_view AD_ICON = "<sprite=3>";
-    // Whether a rewarded video can be shown now; by default, whether an ad service is installed. The ad
-    // wrapper replaces it at start-up.
+    // Whether a rewarded video can be shown now; by default the ad wrapper's answer. Tests and tools may
+    // answer in its place.
     static inline std::function<bool()> IsVideoReady;
 
     ButtonType type = ButtonType::Blue;

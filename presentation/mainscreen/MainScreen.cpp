@@ -1,0 +1,135 @@
+#include "presentation/mainscreen/MainScreen.h"
+
+#include <string>
+
+#include "core/config/GameConfig.h"
+#include "core/items/ItemConfig.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/buildings/UIIncomePerSec.h"
+#include "presentation/effects/ParticleToTarget.h"
+#include "presentation/mainscreen/InlineIconArt.h"
+#include "presentation/ui/InfoBox.h"
+#include "presentation/ui/UICurrencyWidget.h"
+#include "presentation/ui/UIMainMenuButton.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/UiPalette.h"
+
+namespace {
+
+using namespace ui_palette;
+using engine::Vec2;
+
+constexpr float kTopBarHeight = 170;
+constexpr float kMenuHeight = 230;
+constexpr engine::Color kPill = engine::Color::FromRgb(0x0b2238, 0.85f);
+
+UICurrencyWidget& AddCounter(engine::SceneObject& bar, const char* name, const ui::Place& place,
+                             ItemConfig* item, const char* format) {
+    auto& pill = ui::Panel(bar, name, place, kPill, place.size.y / 2);
+    pill.Owner().SetActive(false);
+    auto& label = ui::Label(pill.Owner(), "Amount", ui::Centered({place.size.x - 40, place.size.y}), "",
+                            kHeadingSize, kWhite, engine::TextAlign::Left);
+    auto& widget = pill.Owner().AddComponent<UICurrencyWidget>();
+    widget.itemConfig = item;
+    widget.textField = &label;
+    widget.textFormat = format;
+    pill.Owner().SetActive(true);
+    return widget;
+}
+
+void BuildTopBar(engine::SceneObject& hud, const GameConfig* game, MainScreen& screen) {
+    auto& bar = ui::Panel(hud, "TopBar", ui::Pinned({0.5f, 1}, {0, 0}, {1080, kTopBarHeight}), kTopBar);
+    bar.raycastTarget = false;
+    ItemConfig* soft = game ? game->softCurrency.Get() : nullptr;
+    ItemConfig* hard = game ? game->hardCurrency.Get() : nullptr;
+    screen.coins = &AddCounter(bar.Owner(), "Coins", ui::Pinned({0, 0.5f}, {28, 10}, {400, 100}), soft,
+                               "<sprite=0> {0}");
+    screen.gems = &AddCounter(bar.Owner(), "Gems", ui::Pinned({1, 0.5f}, {-28, 10}, {300, 100}), hard,
+                              "<sprite=2> {0}");
+    auto& income = ui::Panel(hud, "IncomePerSecond",
+                             ui::Pinned({0.5f, 1}, {0, -kTopBarHeight - 10}, {300, 72}), kPill, 36);
+    auto& incomeText = ui::Label(income.Owner(), "Text", ui::Centered({280, 72}), "", kCaptionSize, kCoin,
+                                 engine::TextAlign::Center);
+    incomeText.Owner().AddComponent<UIIncomePerSec>();
+}
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    int icon;
+    WindowID window;
+};
+
+constexpr MenuEntry kMenu[] = {
+    {"Upgrades", "Upgrades", kUpgradeIcon, WindowID::Upgrades},
+    {"Research", "Research", kResearchIcon, WindowID::ResearchPanel},
+    {"Skills", "Skills", kSkillsIcon, WindowID::SkillsPanel},
+    {"Quests", "Quests", kQuestsIcon, WindowID::Quests},
+    {"Shop", "Shop", 2, WindowID::ShopPanel},
+};
+
+UIMainMenuButton& AddMenuButton(engine::SceneObject& menu, const MenuEntry& entry, float x) {
+    auto& object = ui::Node(menu, entry.name, ui::Pinned({0, 0.5f}, {x, 8}, {190, 190}));
+    object.SetActive(false);
+    auto& background = object.AddComponent<engine::Image>();
+    background.color = kPanelHeader;
+    background.cornerRadius = 36;
+    auto& hover =
+        ui::Panel(object, "Hover", ui::Centered({200, 200}), engine::Color::FromRgb(0xffd60a, 0.9f), 40);
+    hover.Owner().SetAsFirstSibling();
+    hover.Owner().SetActive(false);
+    auto& icon = ui::Label(object, "Icon", ui::Centered({120, 120}, {0, 22}),
+                           "<sprite=" + std::to_string(entry.icon) + ">", 96, kWhite);
+    ui::Label(object, "Caption", ui::Pinned({0.5f, 0}, {0, 10}, {190, 48}), entry.caption, 30, kWhite);
+    auto& dot = ui::Panel(object, "RedDot", ui::Pinned({1, 1}, {8, 8}, {44, 44}), kBadge, 22);
+    dot.Owner().SetActive(false);
+    auto& button = object.AddComponent<UIMainMenuButton>();
+    button.windowID = entry.window;
+    button.imgBG = &background;
+    button.iconT = &icon.Owner();
+    button.objHover = &hover.Owner();
+    object.SetActive(true);
+    return button;
+}
+
+void BuildMenu(engine::SceneObject& hud, MainScreen& screen) {
+    auto& menu = ui::Panel(hud, "Menu", ui::Pinned({0.5f, 0}, {0, 0}, {1080, kMenuHeight}), kTopBar);
+    float x = 25;
+    for (const MenuEntry& entry : kMenu) {
+        screen.menu.push_back(&AddMenuButton(menu.Owner(), entry, x));
+        x += 210;
+    }
+}
+
+void BuildInfoBox(engine::SceneObject& root) {
+    auto& box = ui::Node(root, "InfoBox", ui::Centered({860, 150}, {0, 360}));
+    auto& group = box.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    auto& content = ui::Panel(box, "Content", ui::Centered({860, 150}), kPill, 40);
+    auto& text = ui::Label(content.Owner(), "Text", ui::Centered({800, 150}), "", kBodySize, kWhite);
+    auto& info = box.AddComponent<InfoBox>();
+    info.txtInfo = &text;
+    info.content = &content.Owner();
+    info.canvas = &group;
+}
+
+}  // namespace
+
+MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, const GameConfig* game) {
+    RegisterInlineIconArt();
+    MainScreen screen;
+    screen.hud = &ui::Stretch(interfaceRoot, "MainScreen");
+    screen.hud->SetAsFirstSibling();
+    BuildTopBar(*screen.hud, game, screen);
+    BuildMenu(*screen.hud, screen);
+    BuildInfoBox(interfaceRoot);
+    auto& effects = ui::Stretch(interfaceRoot, "Effects");
+    screen.effects = &effects.AddComponent<ParticleToTarget>();
+    screen.effects->softCurrencyTarget = &screen.coins->Owner();
+    screen.effects->hardCurrencyTarget = &screen.gems->Owner();
+    return screen;
+}

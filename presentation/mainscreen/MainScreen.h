@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+class GameConfig;
+class ParticleToTarget;
+class UICurrencyWidget;
+class UIMainMenuButton;
+namespace engine {
+class SceneObject;
+}
+
+// The parts of the main screen that other pieces of the game reach.
+struct MainScreen {
+    engine::SceneObject* hud = nullptr;
+    UICurrencyWidget* coins = nullptr;
+    UICurrencyWidget* gems = nullptr;
+    ParticleToTarget* effects = nullptr;
+    std::vector<UIMainMenuButton*> menu;
+};
+
+// Builds the main screen over the island under the interface root: the top bar with the coin and gem
+// counters and the income per second, the bottom menu, the notice box, and on top of everything the layer the
+// reward tokens fly in. Windows stay between the bar and the tokens.
+MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, const GameConfig* game);
