@@ -6,7 +6,11 @@
 #include "activities/minigames/MiniGameMonsterFight.h"
 #include "core/Events.h"
 #include "core/InputManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Physics.h"
+#include "presentation/windows/FloatingButton.h"
+#include "presentation/windows/UIWindow.h"
+#include "presentation/windows/WindowManager.h"
 #include "tests/minigames/MiniGamesFixture.h"
 
 namespace {
@@ -113,6 +117,36 @@ TEST_F(MonsterFightTest, ANewGameStartsTwiceThenEndsOnceWithTheFightTimerKeyedBy
     FightWith(0);
     EXPECT_FALSE(timers.HasTimer(config.id));
     EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(MonsterFightTest, TheWindowsPutAwayComeBackAfterTheFightButNeverItsOwnButton) {
+    engine::SceneObject& canvas = engine::SceneManager::CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& windows = canvas.CreateChild("Windows");
+    for (const WindowID id :
+         {WindowID::MiniGameButtonMonsterFight, WindowID::Quests, WindowID::SoftCurrencyTopWidget}) {
+        engine::SceneObject& object = windows.CreateChild("Window");
+        UIWindow& window = id == WindowID::MiniGameButtonMonsterFight ? object.AddComponent<FloatingButton>()
+                                                                      : object.AddComponent<UIWindow>();
+        window.id = id;
+        window.type = WindowType::Widget;
+    }
+    engine::SceneObject& managerObject = engine::SceneManager::CreateObject("WindowManager");
+    managerObject.SetActive(false);
+    auto& manager = managerObject.AddComponent<WindowManager>();
+    manager.parent = &windows;
+    managerObject.SetActive(true);
+    App::Windows = &manager;
+    fight->windowsToStay = {WindowID::SoftCurrencyTopWidget};
+
+    fight->SetGame(false);
+    Step();
+    EXPECT_EQ(manager.GetOpenedWindows(), std::vector<WindowID>{WindowID::SoftCurrencyTopWidget});
+    FightWith(0);
+
+    EXPECT_EQ(manager.GetOpenedWindows(),
+              (std::vector<WindowID>{WindowID::SoftCurrencyTopWidget, WindowID::Quests}));
+    App::Windows = nullptr;
 }
 
 }  // namespace
