@@ -9,9 +9,11 @@
 #include "engine/Application.h"
 
 Player::Player() {
+    researches.Initialize();
     expeditions.Initialize();
     quests.Initialize();
     generators.Initialize();
+    skills.Initialize();
     avatars.Initialize();
     ships.Initialize();
     achievements.Initialize();
@@ -19,7 +21,9 @@ Player::Player() {
 
 void Player::Initialize() {
     saveVersion = engine::Application::Version();
+    researches.BringLevelsIntoRange();
     generators.BringLevelsIntoRange();
+    skills.BringLevelsIntoRange();
     doubleProfits.Initialize();
     offlineIncome.Initialize();
     prestige.Initialize();
@@ -37,9 +41,11 @@ int Player::GlobalResetTimestamp() {
 }
 
 void Player::RemoveDataWithoutConfig() {
+    researches.RemoveDataWithoutConfig();
     expeditions.RemoveDataWithoutConfig();
     quests.RemoveDataWithoutConfig();
     generators.RemoveDataWithoutConfig();
+    skills.RemoveDataWithoutConfig();
     avatars.RemoveDataWithoutConfig();
     ships.RemoveDataWithoutConfig();
     achievements.RemoveDataWithoutConfig();
@@ -48,11 +54,13 @@ void Player::RemoveDataWithoutConfig() {
 void Player::DescribeFields(FieldVisitor& fields) {
     fields("name", name);
     fields("inventory", inventory);
+    fields("researches", researches);
     fields("expeditions", expeditions);
     fields("quests", quests);
     fields("prestige", prestige);
     fields("generators", generators);
     fields("doubleProfits", doubleProfits);
+    fields("skills", skills);
     fields("offlineIncome", offlineIncome);
     fields("shop", shop);
     fields("tutorial", tutorial);

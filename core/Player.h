@@ -13,6 +13,8 @@
 #include "economy/generators/GeneratorsManager.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/prestige/Prestige.h"
+#include "economy/research/ResearchManager.h"
+#include "economy/skills/SkillsManager.h"
 #include "economy/shop/Shop.h"
 #include "tutorial/TutorialManager.h"
 
@@ -33,11 +35,13 @@ public:
     // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
     // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
     // (tutorial, avatars), ships, achievements.
+    ResearchManager researches;
     ExpeditionsManager expeditions{ships, inventory, [this] { return GlobalResetTimestamp(); }};
     QuestsManager quests;
     Prestige prestige{inventory};
     GeneratorsManager generators;
     DoubleProfits doubleProfits;
+    SkillsManager skills;
     OfflineIncome offlineIncome;
     Shop shop{inventory, generators, [this] { return GlobalResetTimestamp(); }};
     TutorialManager tutorial;

@@ -1,5 +1,6 @@
 #include "economy/PlayerEconomy.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,17 @@ namespace {
 // What the income and the multipliers read from the player's island.
 class PlayerEconomyInputs final : public EconomyInputs {
 public:
+    std::span<const OwnedMod> SkillMods() const override {
+        return App::Player ? App::Player->skills.OwnedMods() : std::span<const OwnedMod>{};
+    }
+    std::span<const OwnedMod> ResearchMods() const override {
+        return App::Player ? App::Player->researches.OwnedMods() : std::span<const OwnedMod>{};
+    }
+    // Every list's revision is new when it is made, so the larger of the two moves with either.
+    uint64_t ModsRevision() const override {
+        return App::Player ? std::max(App::Player->skills.ModsRevision(), App::Player->researches.ModsRevision())
+                           : 0;
+    }
     std::span<const IncomeSource* const> IncomeSources() const override {
         sources_.clear();
         if (App::Player) {
@@ -49,6 +61,18 @@ public:
         const auto* record = App::Player->generators.data.Find(id);
         if (!record) return std::nullopt;
         return GeneratorState{record->isBought, record->level};
+    }
+    std::optional<int> ResearchLevel(uint64_t id) const override {
+        const Research* record = App::Player ? App::Player->researches.data.Find(id) : nullptr;
+        return record ? std::optional<int>(record->level) : std::nullopt;
+    }
+    std::optional<bool> IsResearchCompleted(uint64_t id) const override {
+        const Research* record = App::Player ? App::Player->researches.data.Find(id) : nullptr;
+        return record ? std::optional<bool>(record->isCompleted) : std::nullopt;
+    }
+    std::optional<int> SkillLevel(uint64_t id) const override {
+        const Skill* record = App::Player ? App::Player->skills.data.Find(id) : nullptr;
+        return record ? std::optional<int>(record->level) : std::nullopt;
     }
     bool AddNewShip(uint64_t id) override { return App::Player && App::Player->ships.AddNewShip(id); }
 };

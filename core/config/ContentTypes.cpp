@@ -20,6 +20,7 @@
 #include "economy/balance/BalanceConfig.h"
 #include "economy/offline/OfflineIncomeConfig.h"
 #include "economy/prestige/PrestigeConfig.h"
+#include "economy/skills/SkillsConfig.h"
 #include "economy/shop/ShopConfig.h"
 #include "presentation/world/IslandLayoutConfig.h"
 #include "services/ads/AdsConfig.h"
@@ -36,6 +37,7 @@ void RegisterContentTypes() {
     Configs::Register<GeneratorConfig>("GeneratorConfig");
     Configs::Register<ResearchConfig>("ResearchConfig");
     Configs::Register<SkillConfig>("SkillConfig");
+    Configs::Register<SkillsConfig>("SkillsConfig");
     Configs::Register<ShipConfig>("ShipConfig");
     Configs::Register<ExpeditionConfig>("ExpeditionConfig");
     Configs::Register<GeneratorUpgradesQuestConfig>("GeneratorUpgradesQuestConfig");

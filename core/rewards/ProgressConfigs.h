@@ -6,15 +6,11 @@
 // only its id and name so far; when its feature arrives it moves into that feature's folder and grows its
 // fields there.
 
-// A research bought with materials.
-class ResearchConfig : public ScriptableConfig {};
-
-// A skill unlocked with skill points.
-class SkillConfig : public ScriptableConfig {};
-
 // A kind of ship sent on expeditions.
 #include "activities/expeditions/ShipConfig.h"
 
-// The buildings have their own configuration; it comes last because it holds a reward, which points back at
-// the configurations above.
+// The buildings, researches and skills have their own configurations; they come last because they hold
+// rewards and requirements, which point back at the configurations above.
 #include "economy/generators/GeneratorConfig.h"
+#include "economy/research/ResearchConfig.h"
+#include "economy/skills/SkillConfig.h"

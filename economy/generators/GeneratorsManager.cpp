@@ -6,6 +6,7 @@
 #include "core/Events.h"
 #include "core/Player.h"
 #include "economy/generators/GeneratorComponent.h"
+#include "economy/research/ResearchConfig.h"
 #include "presentation/audio/AudioManager.h"
 #include "services/analytics/AnalConsts.h"
 
@@ -90,6 +91,16 @@ void GeneratorsManager::BringLevelsIntoRange() {
 
 void GeneratorsManager::GrantAutoStorage(uint64_t id) {
     if (Generator* generator = GetData(id)) generator->hasAutoStorage = true;
+}
+
+void GeneratorsManager::Initialize() {
+    DataHolder::Initialize();
+    researchCompleted_ = Events::OnResearchComplete.Add([this](uint64_t id) { OnResearchComplete(id); });
+}
+
+void GeneratorsManager::OnResearchComplete(uint64_t researchId) {
+    const auto* research = App::Configs ? App::Configs->Get<ResearchConfig>(researchId) : nullptr;
+    if (research && research->type == ResearchType::AutoStorage) GrantAutoStorage(research->generatorConfig.id);
 }
 
 bool GeneratorsManager::IsBuild(uint64_t id) {

@@ -7,6 +7,7 @@
 #include "core/data/DataHolder.h"
 #include "economy/generators/Generator.h"
 #include "engine/Object.h"
+#include "engine/Signal.h"
 
 class GeneratorComponent;
 
@@ -35,6 +36,8 @@ public:
     void BringLevelsIntoRange();
     // The building stores its completed cycles by itself from now on (its auto-storage research is done).
     void GrantAutoStorage(uint64_t id);
+    // Grants auto storage to the building of every completed auto-storage research from now on.
+    void Initialize() override;
 
     bool IsBuild(uint64_t id);
     // A later component for the same building replaces the earlier one.
@@ -43,4 +46,9 @@ public:
     std::vector<GeneratorComponent*> GetAllComponents() const;
     // The components whose building is built.
     std::vector<GeneratorComponent*> GetActiveGenerators() const;
+
+private:
+    void OnResearchComplete(uint64_t researchId);
+
+    engine::Subscription researchCompleted_;
 };

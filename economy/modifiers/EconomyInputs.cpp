@@ -18,3 +18,8 @@ void EconomyInputs::Install(std::unique_ptr<EconomyInputs> inputs) {
     Installed() = inputs ? std::move(inputs) : std::make_unique<EconomyInputs>();
     Installed()->installation_ = ++installations;
 }
+
+uint64_t EconomyInputs::NextModsRevision() {
+    static uint64_t revisions = 0;
+    return ++revisions;
+}

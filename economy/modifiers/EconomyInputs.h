@@ -34,8 +34,11 @@ public:
     virtual std::span<const OwnedMod> SkillMods() const { return {}; }
     virtual std::span<const OwnedMod> ResearchMods() const { return {}; }
     // Must go up whenever the lists above gain, lose, move or replace an entry: the modifier engine keeps its
-    // own copy sorted by type until it changes. Level changes are read live and need no new revision.
+    // own copy sorted by type until it changes. Level changes are read live; the owners of the game's lists
+    // also move the revision on them, so that factors kept for a frame are taken afresh at once.
     virtual uint64_t ModsRevision() const { return 0; }
+    // A revision number never handed out before, for owners of modifier lists.
+    static uint64_t NextModsRevision();
 
     // The production components registered with the buildings' manager.
     virtual std::span<const IncomeSource* const> IncomeSources() const { return {}; }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/config/ConfigRef.h"
-#include "core/rewards/ProgressConfigs.h"
+#include "economy/generators/GeneratorConfig.h"
 #include "economy/modifiers/ModType.h"
 
 // A percentage change to one kind of value, carried by a skill or a research; the building-specific kinds

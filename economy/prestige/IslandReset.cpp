@@ -20,9 +20,9 @@ bool PrestigeAndResetIsland(Player& player, bool isSuperPrestige) {
     const GameConfig* game = ConfigManager::GetStatic<GameConfig>();
     if (!game || game->softCurrency.id == 0) {
         Log::Wrn("[Prestige] The content names no soft currency; the coins are not reset");
-        return true;
+    } else {
+        player.inventory.SetAmount(game->softCurrency.id, StartSoftCurrency(*game).value_or(0));
     }
-    const double startAmount = StartSoftCurrency(*game).value_or(0);
-    player.inventory.SetAmount(game->softCurrency.id, startAmount);
+    player.skills.AddSkillPoints(1);
     return true;
 }

@@ -49,7 +49,8 @@ protected:
     static inline const std::string kShared = R"(
         {"class": "ItemConfig", "id": 1, "name": "Coins"},
         {"class": "ItemConfig", "id": 2, "name": "Planks"},
-        {"class": "ResearchConfig", "id": 3, "name": "Docks"},
+        {"class": "ResearchConfig", "id": 3, "name": "Docks", "buyPrice": {"currency": 1, "amount": 10},
+         "requiredMaterials": {"requirements": [{"class": "ItemRequirement", "item": 2}]}, "amounts": [[1]]},
         {"class": "ShipConfig", "id": 4, "name": "Raft"},
         {"class": "GeneratorConfig", "id": 5, "name": "Hut"},
         {"class": "SkillConfig", "id": 6, "name": "Sailing"},)";
