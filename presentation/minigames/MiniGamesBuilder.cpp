@@ -44,7 +44,7 @@ Config* Find(const ConfigManager* configs) {
 }
 
 // A start popup: a title, a description, a play button, a boosted play button when the game has a video
-// placement, and a close button. Returns the popup and its body, where a game adds its own texts.
+// placement, and a close button. A game adds its own texts to the popup's child "Body".
 template <class Popup>
 Popup& BuildPopup(engine::SceneObject& windows, WindowID id, const std::string& title,
                   const std::string& description, const char* placement) {
@@ -158,9 +158,9 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
         "minigame_monster_fight");
     fightPopup.config = fightConfig;
     engine::SceneObject& fightBody = *fightPopup.GameObject().FindChild("Body");
-    fightPopup.normalPerTapText = &Label(Box(fightBody, "NormalPerTap", {0.5f, 0}, {0, 440}, {620, 60}), "",
+    fightPopup.normalPerTapText = &Label(Box(fightBody, "NormalPerTap", {0.5f, 0}, {0, 450}, {620, 50}), "",
                                          palette::kBodySize, palette::kInk);
-    fightPopup.boostedPerTapText = &Label(Box(fightBody, "BoostedPerTap", {0.5f, 0}, {0, 250}, {620, 60}), "",
+    fightPopup.boostedPerTapText = &Label(Box(fightBody, "BoostedPerTap", {0.5f, 0}, {0, 245}, {620, 50}), "",
                                           palette::kBodySize, palette::kPurple);
     BuildPopup<UIMiniGamePopup>(
         windows, WindowID::MiniGameCocoSlicePopup, "Coconut slice",
