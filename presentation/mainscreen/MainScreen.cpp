@@ -11,6 +11,7 @@
 #include "presentation/buildings/UIIncomePerSec.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/mainscreen/InlineIconArt.h"
+#include "presentation/screens/UIOfflineIncomePopup.h"
 #include "presentation/ui/InfoBox.h"
 #include "presentation/ui/UICurrencyWidget.h"
 #include "presentation/ui/UIMainMenuButton.h"
@@ -119,13 +120,15 @@ void BuildInfoBox(engine::SceneObject& root) {
 
 }  // namespace
 
-MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, const GameConfig* game) {
+MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObject& windows,
+                           const GameConfig* game) {
     RegisterInlineIconArt();
     MainScreen screen;
     screen.hud = &ui::Stretch(interfaceRoot, "MainScreen");
     screen.hud->SetAsFirstSibling();
     BuildTopBar(*screen.hud, game, screen);
     BuildMenu(*screen.hud, screen);
+    BuildOfflineIncomePopup(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();

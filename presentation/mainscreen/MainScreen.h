@@ -21,5 +21,7 @@ struct MainScreen {
 
 // Builds the main screen over the island under the interface root: the top bar with the coin and gem
 // counters and the income per second, the bottom menu, the notice box, and on top of everything the layer the
-// reward tokens fly in. Windows stay between the bar and the tokens.
-MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, const GameConfig* game);
+// reward tokens fly in; and the main screen's popups under the windows node, which stays between the bar and
+// the tokens.
+MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObject& windows,
+                           const GameConfig* game);

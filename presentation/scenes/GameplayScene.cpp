@@ -104,5 +104,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildPlaceholderIsland(scene);
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);
-    BuildMainScreen(interface.root, game);
+    BuildMainScreen(interface.root, interface.windows, game);
 }

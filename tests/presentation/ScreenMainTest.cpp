@@ -12,6 +12,7 @@
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/ui/UICurrencyWidget.h"
 #include "presentation/ui/UIMainMenuButton.h"
+#include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
 #include "tests/presentation/UiCanvasTest.h"
 #include "tests/support/ShippedContentTest.h"
@@ -26,7 +27,7 @@ protected:
         auto& hub = engine::SceneManager::CreateObject("GM").AddComponent<GM>();
         hub.softCurrencyConfig = game->softCurrency.Get();
         hub.hardCurrencyConfig = game->hardCurrency.Get();
-        screen = BuildMainScreen(canvas, game);
+        screen = BuildMainScreen(canvas, ui::Stretch(canvas, "Windows"), game);
         Step();
     }
 

@@ -1,0 +1,30 @@
+#include "presentation/screens/PopupFrame.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/UiPalette.h"
+
+namespace {
+constexpr float kTitleBand = 150;
+}  // namespace
+
+PopupFrame BuildPopupFrame(engine::SceneObject& windows, const char* name, engine::Vec2 size) {
+    using namespace ui_palette;
+    auto& root = ui::Node(windows, name, ui::Centered(size));
+    root.SetActive(false);
+    root.AddComponent<engine::CanvasGroup>();
+    ui::Panel(root, "Shadow", ui::Centered(size + engine::Vec2{24, 24}, {0, -14}), kShadow,
+              kCornerRadius + 12);
+    ui::Panel(root, "Edge", ui::Centered(size + engine::Vec2{12, 12}), kPanelEdge, kCornerRadius + 6);
+    auto& panel = ui::Panel(root, "Panel", ui::Centered(size), kPanel, kCornerRadius);
+    auto& band = ui::Panel(panel.Owner(), "TitleBand", ui::Pinned({0.5f, 1}, {0, 0}, {size.x, kTitleBand}),
+                           kPanelHeader, kCornerRadius);
+    auto& title =
+        ui::Label(band.Owner(), "Title", ui::Centered({size.x - 60, kTitleBand}), "", kTitleSize, kWhite);
+    auto& body =
+        ui::Node(panel.Owner(), "Body", ui::Pinned({0.5f, 0}, {0, 0}, {size.x, size.y - kTitleBand}));
+    return {root, &title, body};
+}

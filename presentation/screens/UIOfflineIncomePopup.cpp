@@ -1,0 +1,79 @@
+#include "presentation/screens/UIOfflineIncomePopup.h"
+
+#include "core/App.h"
+#include "core/Player.h"
+#include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "presentation/screens/PopupFrame.h"
+#include "presentation/ui/MButton.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/UiPalette.h"
+#include "presentation/windows/WindowScaleTween.h"
+
+void UIOfflineIncomePopup::OnEnable() {
+    UIWindow::OnEnable();
+    drawnRefreshes_ = -1;
+    if (!App::Player) return;
+    state_.emplace(App::Player->offlineIncome);
+    state_->Show();
+    if (btnCollect) collect_ = btnCollect->onClick.Add([this] { OnClickClose(); });
+    if (btnBoost)
+        boost_ = btnBoost->onClick.Add([this] {
+            if (state_) state_->DoubleUp();
+        });
+    ShowState();
+}
+
+void UIOfflineIncomePopup::OnDisable() {
+    UIWindow::OnDisable();
+    collect_ = {};
+    boost_ = {};
+    if (state_) state_->Hide();
+    state_.reset();
+}
+
+void UIOfflineIncomePopup::OnClickClose() {
+    if (state_) state_->Close();
+}
+
+void UIOfflineIncomePopup::LateUpdate() {
+    if (state_ && state_->refreshes != drawnRefreshes_) ShowState();
+}
+
+void UIOfflineIncomePopup::ShowState() {
+    if (!state_) return;
+    const bool changed = drawnRefreshes_ >= 0;
+    drawnRefreshes_ = state_->refreshes;
+    if (txtHeader) txtHeader->text = state_->header;
+    if (txtDescription) txtDescription->text = state_->description;
+    if (txtAmount) {
+        txtAmount->text = "<sprite=0> <b>" + state_->amountText + "</b>";
+        if (changed) engine::tween::PunchScale(txtAmount->Owner().GetTransform(), {0.15f, 0.15f, 0}, 0.4f);
+    }
+    if (btnBoost) {
+        btnBoost->Set(state_->boostCaption);
+        btnBoost->SetInteractable(state_->boostInteractable);
+    }
+}
+
+UIOfflineIncomePopup& BuildOfflineIncomePopup(engine::SceneObject& windows) {
+    using namespace ui_palette;
+    PopupFrame frame = BuildPopupFrame(windows, "OfflineIncomePopup", {900, 980});
+    auto& popup = frame.root.AddComponent<UIOfflineIncomePopup>();
+    popup.id = WindowID::OfflineIncomePopup;
+    popup.type = WindowType::Popup;
+    popup.Tween = &frame.root.AddComponent<WindowScaleTween>();
+    popup.txtHeader = frame.title;
+    auto& body = frame.body;
+    popup.txtDescription =
+        &ui::Label(body, "Description", ui::Pinned({0.5f, 1}, {0, -40}, {780, 200}), "", kBodySize, kInk);
+    popup.txtDescription->wrap = true;
+    popup.txtAmount =
+        &ui::Label(body, "Amount", ui::Centered({780, 140}, {0, 60}), "", kTitleSize + 16, kInk);
+    popup.btnBoost =
+        &ui::Button(body, "Boost", ui::Pinned({0.5f, 0}, {0, 200}, {640, 140}), ButtonType::Purple, "", true);
+    popup.btnCollect = &ui::Button(body, "Collect", ui::Pinned({0.5f, 0}, {0, 40}, {640, 140}),
+                                   ButtonType::Green, "Collect");
+    return popup;
+}
