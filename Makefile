@@ -54,3 +54,8 @@ format:
 
 clean:
 	rm -rf build
+
+# Pictures of the game in a real window, under a virtual display.
+.PHONY: screenshots
+screenshots: build
+	@bash scripts/screenshots.sh

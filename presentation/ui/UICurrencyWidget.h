@@ -29,8 +29,10 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowHeld();
     void PlaySpendTween();
 
     double lastAmount_ = 0;
     engine::Subscription itemChanged_;
+    engine::Subscription levelLoaded_;
 };
