@@ -10,13 +10,20 @@
 
 void UICurrencyWidget::OnEnable() {
     itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) {
-        if (itemConfig && itemConfig->id == id && App::Player) Show(App::Player->inventory.GetAmount(id));
+        if (itemConfig && itemConfig->id == id) ShowHeld();
     });
-    if (itemConfig && App::Player) Show(App::Player->inventory.GetAmount(itemConfig->id));
+    // The counters are built before the player is loaded; the island loads after it.
+    levelLoaded_ = Events::OnLevelLoaded.Add([this] { ShowHeld(); });
+    ShowHeld();
 }
 
 void UICurrencyWidget::OnDisable() {
     itemChanged_ = {};
+    levelLoaded_ = {};
+}
+
+void UICurrencyWidget::ShowHeld() {
+    Show(itemConfig && App::Player ? App::Player->inventory.GetAmount(itemConfig->id) : 0);
 }
 
 void UICurrencyWidget::Show(double amount) {

@@ -55,6 +55,19 @@ TEST_F(UiCountersTest, SpendingShakesTheCounterAndEarningDoesNot) {
     EXPECT_EQ(engine::tween::KillTweensOf(widget->Transform()), 1);
 }
 
+TEST_F(UiCountersTest, ACounterShownBeforeThePlayerLoadsCatchesUpWhenTheIslandLoads) {
+    App::Player->inventory.SetAmount(kCoins, 40);
+    widget->Owner().SetActive(false);
+    App::Player = nullptr;
+    widget->Owner().SetActive(true);
+    EXPECT_EQ(widget->textField->DisplayedText(), " 0");
+
+    App::Player = &*player;
+    Events::OnLevelLoaded.Raise();
+
+    EXPECT_EQ(widget->textField->DisplayedText(), " 40");
+}
+
 TEST_F(UiCountersTest, AHiddenCounterStopsListening) {
     widget->Owner().SetActive(false);
 
