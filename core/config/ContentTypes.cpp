@@ -22,6 +22,7 @@
 #include "economy/prestige/PrestigeConfig.h"
 #include "economy/skills/SkillsConfig.h"
 #include "economy/shop/ShopConfig.h"
+#include "presentation/island/SwipeComboConfig.h"
 #include "presentation/world/IslandLayoutConfig.h"
 #include "services/ads/AdsConfig.h"
 #include "services/community/CommunityConfig.h"
@@ -53,6 +54,7 @@ void RegisterContentTypes() {
     Configs::Register<AdsConfig>("AdsConfig");
     Configs::Register<CommunityConfig>("CommunityConfig");
     Configs::Register<IslandLayoutConfig>("IslandLayoutConfig");
+    Configs::Register<SwipeComboConfig>("SwipeComboConfig");
     Configs::Register<MonsterFightConfig>("MonsterFightConfig");
     Configs::Register<CocoSliveConfig>("CocoSliveConfig");
     Configs::Register<FishingConfig>("FishingConfig");

@@ -17,10 +17,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "presentation/audio/AudioManager.h"
-#include "presentation/island/PlaceholderIsland.h"
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/windows/WindowManager.h"
+#include "presentation/world/GameplayWorld.h"
 #include "presentation/world/IslandScenes.h"
 #include "presentation/world/WorldManager.h"
 #include "services/ads/ServicesBuilder.h"
@@ -101,7 +101,7 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildSceneHub(scene, game);
     BuildServices(scene);
     AddDeveloperTools(scene, interface.root);
-    BuildPlaceholderIsland(scene);
+    BuildGameplayWorld(scene, interface.root);
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);
     BuildMainScreen(interface.root, interface.windows, game);

@@ -10,10 +10,17 @@ void IslandBuildingPlace::DescribeFields(FieldVisitor& fields) {
     fields("position", position);
 }
 
+void IslandDecoration::DescribeFields(FieldVisitor& fields) {
+    fields("art", art);
+    fields("position", position);
+    fields("size", size);
+}
+
 void IslandLayoutConfig::DescribeFields(FieldVisitor& fields) {
     ScriptableConfig::DescribeFields(fields);
     fields("level", level);
     fields("buildings", buildings);
     fields("spots", spots);
     fields("pathPoints", pathPoints);
+    fields("decorations", decorations);
 }

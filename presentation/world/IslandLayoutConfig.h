@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/config/ConfigRef.h"
@@ -22,7 +23,18 @@ struct IslandBuildingPlace {
     void DescribeFields(FieldVisitor& fields);
 };
 
-// The layout of one island scene: where its buildings, villager spots and path points stand.
+// A picture standing on the island for its looks alone: a palm, a rock, a flower bush.
+struct IslandDecoration {
+    // The art's name under art/.
+    std::string art;
+    IslandPoint position;
+    // Width and height in world units.
+    float size = 1;
+
+    void DescribeFields(FieldVisitor& fields);
+};
+
+// The layout of one island scene: where its buildings, villager spots, path points and decorations stand.
 class IslandLayoutConfig : public ScriptableConfig {
 public:
     // The prestige level whose island this is, from 1.
@@ -32,6 +44,7 @@ public:
     std::vector<IslandPoint> spots;
     // The walkway villagers follow, in order.
     std::vector<IslandPoint> pathPoints;
+    std::vector<IslandDecoration> decorations;
 
     void DescribeFields(FieldVisitor& fields) override;
 };

@@ -6,13 +6,18 @@
 #include "core/App.h"
 #include "core/Log.h"
 #include "core/config/ConfigManager.h"
-#include "economy/generators/GeneratorComponent.h"
+#include "economy/generators/GeneratorConfig.h"
 #include "engine/Scene.h"
-#include "presentation/effects/ParticleToTarget.h"
+#include "engine/render/Sprite.h"
+#include "presentation/buildings/BuildingPrefab.h"
 #include "presentation/world/IslandLayoutConfig.h"
 #include "presentation/world/WorldManager.h"
 
 namespace {
+
+// The island's ground picture in world units, drawn behind everything standing on it.
+constexpr engine::Vec2 kGroundSize{10.5f, 12.6f};
+constexpr float kGroundOrder = -900;
 
 const IslandLayoutConfig* FindLayout(int level) {
     if (!App::Configs) return nullptr;
@@ -24,15 +29,6 @@ const IslandLayoutConfig* FindLayout(int level) {
 
 void PlaceAt(engine::SceneObject& object, IslandPoint point) {
     object.GetTransform().localPosition = {point.x, point.y, 0};
-}
-
-// The building's production runs on the island; what it collects flies to the counter and is credited at
-// once.
-void AddProduction(engine::SceneObject& object, GeneratorConfig& config) {
-    auto& production = object.AddComponent<GeneratorComponent>();
-    production.Initialize(config);
-    production.onCollected.push_back(
-        [&config](double amount) { ParticleToTarget::PlayCurrency(config.producedItem.Get(), amount); });
 }
 
 void PlacePoints(engine::SceneObject& parent, const std::vector<IslandPoint>& points,
@@ -57,12 +53,25 @@ void RegisterIslandScenes() {
 
 void BuildIsland(engine::Scene& scene, const IslandLayoutConfig& layout) {
     engine::SceneObject& island = scene.CreateObject(layout.name.empty() ? "Island" : layout.name);
+    auto& ground = island.CreateChild("Ground").AddComponent<engine::Sprite>();
+    ground.image = "island/ground";
+    ground.size = kGroundSize;
+    ground.pivot = {0.5f, 0.5f};
+    ground.sortOffset = kGroundOrder;
+    engine::SceneObject& decorations = island.CreateChild("Decorations");
+    for (const IslandDecoration& decoration : layout.decorations) {
+        engine::SceneObject& object = decorations.CreateChild(decoration.art);
+        PlaceAt(object, decoration.position);
+        auto& sprite = object.AddComponent<engine::Sprite>();
+        sprite.image = decoration.art;
+        sprite.size = {decoration.size, decoration.size};
+    }
     engine::SceneObject& buildings = island.CreateChild("Buildings");
     for (const IslandBuildingPlace& place : layout.buildings) {
         engine::SceneObject& building =
             buildings.CreateChild("Building " + std::to_string(place.generator.id));
         PlaceAt(building, place.position);
-        if (GeneratorConfig* config = place.generator.Get()) AddProduction(building, *config);
+        if (GeneratorConfig* config = place.generator.Get()) building_prefab::Build(building, *config);
     }
     PlacePoints(island.CreateChild("Spots"), layout.spots, "Spot");
     PlacePoints(island.CreateChild("Path"), layout.pathPoints, "Path Point");

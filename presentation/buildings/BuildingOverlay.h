@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/MonoBase.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+class BuildingComponent;
+namespace engine {
+class SceneObject;
+}
+
+// A building's piece of the interface (its claim bubble, buy button or upgrade panel) that stands over the
+// building on the screen wherever the camera moves.
+class BuildingOverlay : public MonoBase {
+public:
+    engine::Ref<BuildingComponent> building;
+    // World units from the building's foot to the overlay's pivot, so it keeps its place at every zoom.
+    engine::Vec3 worldOffset{0, 0, 0};
+
+    // The overlays' layers, bottom to top: an open upgrade panel covers the buy buttons around it.
+    enum class Layer { BuyButtons, ClaimBubbles, UpgradePanels };
+
+    // Where the buildings' overlays live: a full-screen object of the main interface, below the windows; it
+    // gets one child per layer. Without one, buildings make no overlays.
+    static void SetParent(engine::SceneObject* parent);
+    static engine::SceneObject* Parent(Layer layer);
+
+    // Moves the overlay over its building now.
+    void Place();
+
+protected:
+    void LateUpdate() override { Place(); }
+};

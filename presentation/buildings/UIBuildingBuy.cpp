@@ -1,0 +1,50 @@
+#include "presentation/buildings/UIBuildingBuy.h"
+
+#include "core/App.h"
+#include "core/NumberUtils.h"
+#include "core/Player.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "presentation/buildings/BuildingComponent.h"
+#include "presentation/buildings/BuildingPalette.h"
+#include "presentation/buildings/OverlayParts.h"
+
+namespace {
+// 44 points tall on a phone (three reference units a point), what a thumb needs.
+constexpr engine::Vec2 kButtonSize{230, 132};
+// Just below the building's foot.
+constexpr engine::Vec3 kBelowTheFoot{0, -0.25f, 0};
+}  // namespace
+
+std::string UIBuildingBuy::PriceLabel(double amount) {
+    return "<size=130%><sprite=0></size> " + NumberUtils::Format(amount);
+}
+
+UIBuildingBuy* UIBuildingBuy::Create(BuildingComponent& owner) {
+    engine::SceneObject* parent = BuildingOverlay::Parent(Layer::BuyButtons);
+    if (!parent) return nullptr;
+    engine::SceneObject& root = parent->CreateChild("Buy " + owner.Owner().Name());
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = kButtonSize;
+    rect.pivot = {0.5f, 1};
+    root.AddComponent<engine::Image>().sprite = "overlays/buy_button";
+    auto& buy = root.AddComponent<UIBuildingBuy>();
+    buy.building = &owner;
+    buy.worldOffset = kBelowTheFoot;
+    buy.click_ = root.AddComponent<engine::Button>().onClick.Add([&buy] {
+        if (BuildingComponent* target = buy.building.Get()) target->TryBuy();
+    });
+    buy.priceText = &overlay_parts::Label(root, "Price", {0, 6}, {210, 70}, 44, building_palette::kWhite);
+    buy.priceText->richText = true;
+    return &buy;
+}
+
+void UIBuildingBuy::Init(BuildingComponent& owner, GeneratorConfig& generatorConfig) {
+    building = &owner;
+    config = &generatorConfig;
+    if (priceText && owner.generator) priceText->text = PriceLabel(owner.generator->GetBuyPrice().amount);
+    Place();
+}

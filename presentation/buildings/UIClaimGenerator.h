@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/Signal.h"
+#include "presentation/buildings/BuildingOverlay.h"
+
+class GeneratorComponent;
+class GeneratorConfig;
+class ProgressRing;
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+
+// The claim bubble over a built building: a ring filling with the production cycle, the coin icon and the
+// amount waiting. Tapping it collects the building; a collect sends the amount flying to the coin counter.
+class UIClaimGenerator : public BuildingOverlay {
+public:
+    engine::Ref<GeneratorConfig> config;
+    engine::Ref<GeneratorComponent> generator;
+    // Set when the bubble is made.
+    engine::Ref<engine::SceneObject> icon;
+    engine::Ref<engine::Text> amountText;
+
+    // Cycles this short or shorter show a full ring: they would only flicker.
+    static constexpr double kFullRingCycleSeconds = 0.25;
+
+    void Init(GeneratorConfig& generatorConfig, GeneratorComponent& production, BuildingComponent& owner);
+    // The bubble was tapped.
+    void Claim();
+    // The building's store was emptied: the amount flies to the counter and is credited now.
+    void OnCollected(double value);
+    // The ring's fill, 0 … 1.
+    float RingProgress() const { return ringProgress_; }
+    bool IconShown() const;
+
+    // Builds a bubble under the overlay parent; nullptr without one.
+    static UIClaimGenerator* Create(BuildingComponent& owner);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    engine::Ref<ProgressRing> ring_;
+    engine::Subscription click_;
+    float ringProgress_ = 0;
+    double shownAmount_ = -1;
+};

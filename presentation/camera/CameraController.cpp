@@ -1,0 +1,106 @@
+#include "presentation/camera/CameraController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/App.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/input/Gestures.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/Camera.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/windows/WindowManager.h"
+
+CameraController* CameraController::Main() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return nullptr;
+    for (engine::SceneObject* node = &camera->Owner(); node; node = node->Parent()) {
+        if (auto* rig = node->GetComponent<CameraController>()) return rig;
+    }
+    return nullptr;
+}
+
+engine::Camera* CameraController::MainCamera() const {
+    return Owner().GetComponentInChildren<engine::Camera>(true);
+}
+
+void CameraController::Awake() {
+    startPosition_ = GetTransform().localPosition;
+}
+
+void CameraController::OnEnable() {
+    gestures_.push_back(engine::Gestures::OnDrag([this](const engine::DragGesture& drag) {
+        if (drag.fingerCount == 1 && panHeld && panHeld()) return;
+        Pan(drag.screenDelta);
+    }));
+    gestures_.push_back(engine::Gestures::OnPinch([this](const engine::PinchGesture& pinch) {
+        if (pinch.scale > 0) Zoom(1 / pinch.scale);
+    }));
+    gestures_.push_back(
+        engine::Gestures::OnWheel([this](float steps) { Zoom(std::pow(wheelZoomFactor, steps)); }));
+}
+
+void CameraController::OnDisable() {
+    gestures_.clear();
+}
+
+void CameraController::Pan(engine::Vec2 screenDelta) {
+    const engine::Camera* camera = MainCamera();
+    if (!controlsEnabled_ || !camera) return;
+    const float units = camera->WorldUnitsPerPixel();
+    // The island follows the finger: the view moves the other way; screen y points down, world y up.
+    GetTransform().localPosition =
+        GetTransform().localPosition + engine::Vec3{-screenDelta.x * units, screenDelta.y * units, 0};
+    ClampPosition();
+}
+
+void CameraController::Zoom(float sizeFactor) {
+    engine::Camera* camera = MainCamera();
+    if (!controlsEnabled_ || !camera || !(sizeFactor > 0)) return;
+    camera->orthographicSize = std::clamp(camera->orthographicSize * sizeFactor, minZoomSize, maxZoomSize);
+}
+
+void CameraController::ClampPosition() {
+    engine::Vec3& position = GetTransform().localPosition;
+    position.x = std::clamp(position.x, panLimits.x, panLimits.x + panLimits.width);
+    position.y = std::clamp(position.y, panLimits.y, panLimits.y + panLimits.height);
+}
+
+void CameraController::GoToTarget(engine::Vec3 target, std::function<void()> onComplete) {
+    if (App::Audio) App::Audio->Play("cameraTransition");
+    engine::Vec3 destination{target.x, target.y, GetTransform().localPosition.z};
+    if (App::Windows && App::Windows->IsAnyOpened(windowsToOffset)) destination = destination + viewOffset;
+    engine::tween::KillTweensOf(GetTransform());
+    engine::tween::LocalMove(GetTransform(), destination, moveToTargetDuration)
+        .SetEase(moveToTargetEase)
+        .OnComplete([onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
+}
+
+void CameraController::ZoomTween(float from, float to, engine::Ease ease, std::function<void()> onComplete) {
+    engine::Camera* camera = MainCamera();
+    if (!camera) {
+        if (onComplete) onComplete();
+        return;
+    }
+    engine::tween::KillTweensOf(*this);
+    engine::tween::FromTo([camera](float size) { camera->orthographicSize = size; }, from, to,
+                          kPrestigeSeconds)
+        .SetEase(ease)
+        .SetLink(*this)
+        .OnComplete([onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
+}
+
+void CameraController::PlayPrestigeIn(std::function<void()> onComplete) {
+    const engine::Camera* camera = MainCamera();
+    ZoomTween(camera ? camera->orthographicSize : maxZoomSize, kPrestigeSize, cloudIn, std::move(onComplete));
+}
+
+void CameraController::PlayPrestigeOut(std::function<void()> onComplete) {
+    GetTransform().localPosition = startPosition_;
+    ZoomTween(kPrestigeSize, maxZoomSize, cloudOut, std::move(onComplete));
+}

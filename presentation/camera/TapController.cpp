@@ -1,0 +1,119 @@
+#include "presentation/camera/TapController.h"
+
+#include "core/App.h"
+#include "core/Events.h"
+#include "economy/generators/GeneratorConfig.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "engine/world/Physics.h"
+#include "presentation/buildings/BuildingComponent.h"
+#include "presentation/camera/SwipeTrail.h"
+#include "presentation/camera/Tappable.h"
+#include "presentation/windows/WindowID.h"
+#include "presentation/windows/WindowManager.h"
+
+namespace {
+
+// The trail floats a little above the ground it crosses.
+constexpr engine::Vec3 kTrailLift{0, 0, 1};
+
+template <class T>
+T* FindUpwards(engine::SceneObject* object) {
+    for (engine::SceneObject* node = object; node; node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::Vec3 GroundPoint(const engine::RaycastHit& hit, engine::Vec2 screenPoint) {
+    if (hit) return hit.point;
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->ScreenToWorld(screenPoint) : engine::Vec3{};
+}
+
+}  // namespace
+
+engine::RaycastHit TapController::CastAt(engine::Vec2 screenPoint) {
+    engine::RaycastHit hit;
+    if (const engine::Camera* camera = engine::Camera::Main())
+        engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit);
+    return hit;
+}
+
+BuildingComponent* TapController::BuildingOf(const engine::RaycastHit& hit) {
+    return FindUpwards<BuildingComponent>(hit.Object());
+}
+
+void TapController::OnEnable() {
+    subscriptions_.push_back(Events::OnInputTap.Add([this](const engine::FingerGesture& f) { OnTap(f); }));
+    subscriptions_.push_back(
+        Events::OnSwipe.Add([this](const engine::FingerGesture& f) { OnSwipeStart(f); }));
+    subscriptions_.push_back(
+        engine::Gestures::OnFingerHeld([this](const engine::FingerGesture& f) { OnFingerHeld(f); }));
+    subscriptions_.push_back(
+        engine::Gestures::OnFingerUp([this](const engine::FingerGesture& f) { OnFingerUp(f); }));
+    subscriptions_.push_back(Events::OnMiniGameStarted.Add([this](uint64_t) { miniGamePlaying_ = true; }));
+    subscriptions_.push_back(Events::OnMiniGameEnded.Add([this](uint64_t) { miniGamePlaying_ = false; }));
+    subscriptions_.push_back(Events::OnMiniGameCancelled.Add([this] { miniGamePlaying_ = false; }));
+}
+
+void TapController::OnDisable() {
+    subscriptions_.clear();
+    isSwiping = false;
+}
+
+void TapController::OnTap(const engine::FingerGesture& finger) {
+    const engine::RaycastHit hit = CastAt(finger.screenPosition);
+    if (!hit) return;
+    if (Tappable* tappable = FindUpwards<Tappable>(hit.Object())) {
+        tappable->Tap();
+    } else if (BuildingComponent* building = BuildingOf(hit)) {
+        building->TryBuy();
+    } else {
+        Events::OnMapTapped.Raise(hit);
+    }
+}
+
+void TapController::OnFingerDown(const engine::FingerGesture& finger) {
+    if (engine::Input::Fingers().size() > 1) return;
+    fingerOnBuilding_ = BuildingOf(CastAt(finger.screenPosition)) != nullptr;
+    collectedThisSwipe_ = false;
+}
+
+void TapController::OnSwipeStart(const engine::FingerGesture& finger) {
+    if (miniGamePlaying_ || (App::Windows && App::Windows->IsOpened(WindowID::Upgrades))) return;
+    isSwiping = true;
+    swipingFinger_ = finger.fingerId;
+    if (SwipeTrail* trail = swipeEffect.Get())
+        trail->Begin(GroundPoint(CastAt(finger.screenPosition), finger.screenPosition) + kTrailLift);
+}
+
+void TapController::OnFingerHeld(const engine::FingerGesture& finger) {
+    if (!isSwiping || finger.fingerId != swipingFinger_ || miniGamePlaying_) return;
+    const engine::RaycastHit hit = CastAt(finger.screenPosition);
+    BuildingComponent* building = BuildingOf(hit);
+    const uint64_t id = building && building->Config() ? building->Config()->id : 0;
+    if (id != 0 && id != lastHitBuildingID) {
+        lastHitBuildingID = id;
+        collectedThisSwipe_ = true;
+        building->TryCollect();
+    } else if (id == 0) {
+        lastHitBuildingID = 0;
+    }
+    if (SwipeTrail* trail = swipeEffect.Get())
+        trail->AddPoint(GroundPoint(hit, finger.screenPosition) + kTrailLift);
+}
+
+void TapController::OnFingerUp(const engine::FingerGesture& finger) {
+    fingerOnBuilding_ = false;
+    collectedThisSwipe_ = false;
+    if (finger.fingerId != swipingFinger_) return;
+    isSwiping = false;
+    swipingFinger_ = -1;
+    if (SwipeTrail* trail = swipeEffect.Get()) trail->Stop();
+}
