@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activities/minirewards/MiniRewardsSpawner.h"
 #include "core/App.h"
 #include "core/GM.h"
 #include "core/InputManager.h"
@@ -104,5 +105,6 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildGameplayWorld(scene, interface.root);
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);
+    BuildMiniRewards(scene);
     BuildMainScreen(interface.root, interface.windows, game);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "activities/achievements/AchievementListState.h"
 #include "tests/activities/ActivitiesIsland.h"
@@ -29,6 +30,10 @@ struct KindCase {
     std::function<void()> raise;
     uint64_t counted;
 };
+
+void PrintTo(const KindCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class AchievementKindTest : public AchievementsTest, public ::testing::WithParamInterface<KindCase> {};
 

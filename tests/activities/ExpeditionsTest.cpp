@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "activities/expeditions/DockPanelState.h"
 #include "tests/activities/ActivitiesIsland.h"
 
@@ -66,6 +68,10 @@ struct SkipPriceCase {
     int secondsLeft;
     double expected;
 };
+
+void PrintTo(const SkipPriceCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class SkipPriceTest : public ::testing::TestWithParam<SkipPriceCase> {};
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
-#include <map>
+#include <ostream>
 
 #include "activities/quests/QuestListState.h"
 #include "tests/activities/ActivitiesIsland.h"
@@ -16,6 +17,10 @@ struct CountingCase {
     // The quests that count the event.
     std::vector<uint64_t> counting;
 };
+
+void PrintTo(const CountingCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class QuestCountingTest : public ActivitiesIsland, public ::testing::WithParamInterface<CountingCase> {};
 
