@@ -57,7 +57,8 @@ void AdWrapper::Awake() {
     }
     network_->Initialize(setup);
     started_ = this;
-    RewardedVideo::Install(std::make_unique<AdWrapperVideos>());
+    // A service installed before the wrapper (a test's) keeps its place.
+    if (!RewardedVideo::Current()) RewardedVideo::Install(std::make_unique<AdWrapperVideos>());
     Fetch();
 }
 

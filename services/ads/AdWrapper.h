@@ -16,7 +16,7 @@ class RewardedAd;
 // The one door to rewarded videos: keeps one video loaded from the ad network, shows it for a placement,
 // hands the outcome back to the caller on the main thread, counts and reports watched videos, and announces
 // every change of availability (Events::OnAdStatusChanged) and every reward (Events::OnAdCompleted).
-// While it lives it is the game's RewardedVideo service.
+// While it lives it is the game's RewardedVideo service, unless another one was installed before it.
 class AdWrapper : public Singleton<AdWrapper> {
 public:
     static constexpr int MAX_LOAD_RETRIES = 5;

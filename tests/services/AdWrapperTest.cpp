@@ -17,6 +17,7 @@
 #include "economy/offline/OfflineIncomeConfig.h"
 #include "economy/offline/OfflineIncomePopupState.h"
 #include "engine/Scene.h"
+#include "services/ads/AdNetwork.h"
 #include "services/ads/AdWrapper.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/RewardedVideo.h"
@@ -225,6 +226,42 @@ TEST_F(AdWrapperTest, AVideoThatCannotBeShownRunsTheSkipActionAndLoadsAgain) {
     EXPECT_EQ(rewards, 0);
     EXPECT_TRUE(wrapper->place.empty());
     EXPECT_EQ(player->adsWatched, 0);
+}
+
+// A network that reports its load from a thread of its own, as real networks may.
+class ThreadedNetwork : public AdNetwork {
+public:
+    struct Ad : RewardedAd {
+        explicit Ad(Callbacks reported) : callbacks(std::move(reported)) {}
+        void Load(const AdRequest&) override {
+            std::thread([this] { callbacks.loaded(); }).join();
+        }
+        bool IsLoaded() const override { return true; }
+        void Show() override {}
+        std::string MediationAdapterClassName() const override { return {}; }
+        Callbacks callbacks;
+    };
+
+    void Initialize(const AdNetworkSetup&) override {}
+    std::unique_ptr<RewardedAd> CreateRewardedAd(std::string_view, RewardedAd::Callbacks callbacks) override {
+        return std::make_unique<Ad>(std::move(callbacks));
+    }
+};
+
+using AdWrapperThreadsTest = HeadlessEngineTest;
+
+TEST_F(AdWrapperThreadsTest, AResultFromAnotherThreadReachesTheGameOnTheMainThreadInTheNextFrame) {
+    engine::SceneManager::CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();
+    std::vector<std::thread::id> heardOn;
+    const engine::Subscription statusChanged =
+        Events::OnAdStatusChanged.Add([&] { heardOn.push_back(std::this_thread::get_id()); });
+
+    engine::SceneManager::CreateObject("AdWrapper")
+        .AddComponent<AdWrapper>(std::make_unique<ThreadedNetwork>());
+    EXPECT_TRUE(heardOn.empty()) << "nothing runs on the network's thread";
+    Step(2);
+
+    EXPECT_EQ(heardOn, std::vector<std::thread::id>{std::this_thread::get_id()});
 }
 
 // A caller of the game's own, through the rewarded-video service, with the stand-in watched to the end.
