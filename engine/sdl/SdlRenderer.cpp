@@ -115,7 +115,15 @@ void SdlRenderer::DrawImage(std::string_view name, Rect dest, Color tint, float 
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect area{dest.x, dest.y, dest.width, dest.height};
+    // Drawn at the raster's own size, a few percent off at most, around the same centre and on whole pixels:
+    // an unscaled copy is much cheaper than a stretched one, above all for the software renderer.
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const Vec2 center = dest.Center();
+    const SDL_FRect area{std::round(center.x - static_cast<float>(width) / 2),
+                         std::round(center.y - static_cast<float>(height) / 2), static_cast<float>(width),
+                         static_cast<float>(height)};
     if (rotationDegrees == 0) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &area);
     } else {

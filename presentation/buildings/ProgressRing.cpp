@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kSegments = 48;
+// Enough for a smooth ring at bubble size; each segment is one quad.
+constexpr int kSegments = 28;
 
 void DrawArc(engine::Renderer& renderer, engine::Rect rect, float part, float width, engine::Color color) {
     const engine::Vec2 center = rect.Center();
@@ -22,7 +23,6 @@ void DrawArc(engine::Renderer& renderer, engine::Rect rect, float part, float wi
         const float from = part * static_cast<float>(i) / static_cast<float>(segments);
         const float to = part * static_cast<float>(i + 1) / static_cast<float>(segments);
         renderer.DrawLine(pointAt(from), pointAt(to), width, color);
-        renderer.FillCircle(pointAt(to), width / 2, color);
     }
 }
 
