@@ -18,10 +18,13 @@ constexpr uint64_t kFoundations = 301;
 constexpr uint64_t kCrews = 302;
 constexpr uint64_t kKeenEyes = 303;
 constexpr uint64_t kNightShift = 304;
+constexpr uint64_t kSmokehouse = 320;
 
 // Foundations (+10 % production) opens the way to quick crews; keen eyes stands alone in the second tree and
-// night shift in the third. The panel lists the trees last to first; prestige asks 1000 coins of points.
+// night shift in the third. The panel lists the trees last to first; prestige asks 1000 coins of points. The
+// smokehouse research automates the hut.
 const std::string kSkills =
+    ResearchJson(kSmokehouse, 10, 1, "1", "", R"(, "oneTime": true, "type": 1, "generatorConfig": 5)") +
     SkillJson(kCrews, 0, 1, R"({"type": 2, "valuePct": -10})", kFoundations) +
     SkillJson(kFoundations, 0, 0, R"({"type": 0, "valuePct": 10})") +
     SkillJson(kKeenEyes, 1, 0, R"({"type": 3, "valuePct": 20})") +
@@ -104,9 +107,12 @@ TEST_F(SkillTest, AnUnlockedSkillActsOnTheIncomeOnce) {
     EXPECT_DOUBLE_EQ(Economy::EarningPerSecond(false), 1.1);
 }
 
-TEST_F(SkillTest, APrestigeGrantsOneSkillPointAndKeepsTheSkills) {
+TEST_F(SkillTest, APrestigeGrantsOneSkillPointAndKeepsTheSkillsAndResearches) {
     skills().AddSkillPoints(1);
     ASSERT_TRUE(skills().Unlock(kFoundations));
+    Give(kCoins, 10);
+    Give(kPlanks, 1);
+    ASSERT_TRUE(player->researches.Buy(kSmokehouse));
     player->prestige.collectedAmount = 1000;
     int announced = 0;
     auto changed = Events::OnSkillChanged.Add([&] { ++announced; });
@@ -117,6 +123,8 @@ TEST_F(SkillTest, APrestigeGrantsOneSkillPointAndKeepsTheSkills) {
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(skills().IsUnlocked(kFoundations));
     EXPECT_EQ(SkillPanelState::Of(skills(), panel()).pointsText, "Points: 1");
+    EXPECT_TRUE(player->researches.IsCompleted(kSmokehouse));
+    EXPECT_TRUE(player->generators.data.Find(kHut)->hasAutoStorage);
 }
 
 TEST_F(SkillTest, APrestigeThatIsNotBookedGrantsNoPoint) {
