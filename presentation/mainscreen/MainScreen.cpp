@@ -11,6 +11,7 @@
 #include "presentation/buildings/UIIncomePerSec.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/mainscreen/InlineIconArt.h"
+#include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/screens/UIOfflineIncomePopup.h"
 #include "presentation/ui/InfoBox.h"
 #include "presentation/ui/UICurrencyWidget.h"
@@ -129,6 +130,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildTopBar(*screen.hud, game, screen);
     BuildMenu(*screen.hud, screen);
     BuildOfflineIncomePopup(windows);
+    BuildNoCurrencyPopup(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();

@@ -1,6 +1,0 @@
-#include "tools/simulator/SimulatedFeatures.h"
-
-SimulatedFeatures& SimulatedFeatures::Installed() {
-    static SimulatedFeatures installed;
-    return installed;
-}
