@@ -7,7 +7,6 @@
 #include "core/MonoBase.h"
 #include "engine/Signal.h"
 #include "tools/simulator/RunRecord.h"
-#include "tools/simulator/SimulatedFeatures.h"
 
 class PurchasePolicy;
 class Requirement;
@@ -47,8 +46,6 @@ public:
 
     // Which buildings to buy and upgrade; the default order unless replaced before the run.
     void SetPurchasePolicy(std::unique_ptr<PurchasePolicy> policy);
-    // The steps of features that live in other folders.
-    SimulatedFeatures features;
     // What the run did, for the summary, the timeline and the plot.
     const RunRecord& Record() const { return record_; }
 
@@ -90,6 +87,7 @@ private:
     void BuyBuildings();
     void CollectBuildings();
     void PickUpMiniReward();
+    void BuyResearches();
     void ClaimQuests();
     void RunExpeditions();
     void CloseOfflineIncome();

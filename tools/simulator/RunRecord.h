@@ -11,6 +11,7 @@ struct TimelineSample {
     double prestigePoints = 0;
     int prestigeLevel = 1;
     int buildingsBought = 0;
+    // Unspent skill points, and research levels bought.
     double skillPoints = 0;
     int researches = 0;
     // The longest stretch without a meaningful action so far.

@@ -21,6 +21,7 @@
 #include "economy/generators/GeneratorComponent.h"
 #include "economy/generators/GeneratorConfig.h"
 #include "economy/offline/OfflineIncomePopupState.h"
+#include "economy/research/ResearchManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -50,8 +51,7 @@ bool CanPayOfflineStorage(const OfflineIncome& storage, const Inventory& invento
 
 }  // namespace
 
-Simulator::Simulator()
-    : features(SimulatedFeatures::Installed()), policy_(std::make_unique<InOrderPolicy>()) {}
+Simulator::Simulator() : policy_(std::make_unique<InOrderPolicy>()) {}
 
 Simulator::~Simulator() = default;
 
@@ -170,7 +170,7 @@ void Simulator::RunStep() {
             ClaimQuests();
             break;
         case Step::Researches:
-            if (features.buyResearches) features.buyResearches();
+            BuyResearches();
             break;
         case Step::UpgradeBuildings:
             if (App::Player && policy_->UpgradeBuildings(App::Player->generators) > 0)
@@ -228,6 +228,18 @@ void Simulator::PickUpMiniReward() {
     MiniRewardsManager* rewards =
         MiniRewardsManager::IsInitialized() ? MiniRewardsManager::Instance() : nullptr;
     if (rewards && rewards->IsAnyRewardActive()) rewards->RewardFound();
+}
+
+// Cheapest first, each tried once a pass.
+void Simulator::BuyResearches() {
+    if (!App::Player) return;
+    ResearchManager& researches = App::Player->researches;
+    std::vector<Research*> available = researches.GetAvailable();
+    std::ranges::stable_sort(available, {},
+                             [](const Research* research) { return research->BuyPrice().amount; });
+    for (const Research* research : available) {
+        if (researches.Buy(research->id)) record_.NoteAction(ElapsedSeconds());
+    }
 }
 
 void Simulator::ClaimQuests() {
@@ -311,7 +323,9 @@ TimelineSample Simulator::Sample() const {
     }
     sample.incomePerSecond = Economy::EarningPerSecond(false);
     sample.longestWait = record_.LongestWait();
-    if (features.skillPoints) sample.skillPoints = features.skillPoints();
-    if (features.researchesCompleted) sample.researches = features.researchesCompleted();
+    if (const Player* player = App::Player) {
+        sample.skillPoints = player->skills.skillPoints;
+        for (const auto& [id, research] : player->researches.data) sample.researches += research.level;
+    }
     return sample;
 }
