@@ -47,4 +47,15 @@ TEST_F(ShippedActivitiesTest, AShipRewardJoinsTheFleetAndIsAnnounced) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(ShippedActivitiesTest, ReachingTheSecondIslandBringsItsShip) {
+    Prestige& prestige = player->prestige;
+    prestige.collectedAmount = prestige.GetRequiredPoints();
+
+    ASSERT_TRUE(prestige.Upgrade(false));
+
+    EXPECT_EQ(prestige.level, 2);
+    EXPECT_EQ(player->ships.data.Find(kSloop)->amount, 1);
+    EXPECT_EQ(player->ships.data.Find(kRaft)->amount, 1) << "the raft of the start is not given twice";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 
 #include "core/App.h"
 #include "core/Events.h"
@@ -84,6 +85,10 @@ struct ResetCase {
     int localSecondsOfDay;
     int secondsToReset;
 };
+
+void PrintTo(const ResetCase& resetCase, std::ostream* out) {
+    *out << resetCase.scenario;
+}
 
 class TimeDebuggerTest : public HeadlessEngineTest, public ::testing::WithParamInterface<ResetCase> {};
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct DurationCase {
     const char* text;
     std::optional<int> seconds;
 };
+
+void PrintTo(const DurationCase& durationCase, std::ostream* out) {
+    *out << "duration " << (*durationCase.text ? durationCase.text : "(empty)");
+}
 
 class SimulatedDurationTest : public ::testing::TestWithParam<DurationCase> {};
 
@@ -38,6 +43,10 @@ struct ArgumentErrorCase {
     std::vector<std::string> arguments;
     const char* message;
 };
+
+void PrintTo(const ArgumentErrorCase& errorCase, std::ostream* out) {
+    *out << errorCase.scenario;
+}
 
 class SimulateArgumentErrorTest : public ::testing::TestWithParam<ArgumentErrorCase> {};
 

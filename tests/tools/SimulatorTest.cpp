@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,10 @@ struct SaveUpCase {
     int hutLevel;
     bool upgrades;
 };
+
+void PrintTo(const SaveUpCase& saveUpCase, std::ostream* out) {
+    *out << saveUpCase.scenario;
+}
 
 class SimulatorSaveUpTest : public SimulatedGameTest, public ::testing::WithParamInterface<SaveUpCase> {};
 
