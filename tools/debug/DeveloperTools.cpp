@@ -31,6 +31,8 @@ void AddDeveloperTools(engine::Scene& scene, engine::SceneObject& interface) {
     openerRect.anchorMin = {0.88f, 1};
     openerRect.pivot = {0.5f, 1};
     openerRect.sizeDelta = {0, debug_ui::kRowHeight};
+    // Just under the main screen's top bar, clear of the gem counter.
+    openerRect.SetAnchoredPosition({0, -180});
     auto dev = debug_ui::Button(opener, 0, 0, 1, "DEV");
 
     auto& debugPanel = debug_ui::Panel(tools, "Debug panel", 0, 0.5f).AddComponent<DebugPanel>();
