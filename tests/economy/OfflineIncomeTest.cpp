@@ -210,6 +210,25 @@ TEST_F(OfflineIncomeTest, InstalmentsRaiseTheStageOncePerDayAndAnOvershootIsLost
     EXPECT_EQ(reported, levelAfterEachPayment);
 }
 
+TEST_F(OfflineIncomeTest, MovingTheClockNeitherShortensTheDailyWaitNorPaysMoreThanOneInstalment) {
+    player->inventory.AddItem(kPlanks, 1000);
+    Storage().Upgrade();
+
+    // Set back three days: the wait is longer, never over early.
+    clock.SetUnixSeconds(clock.UnixSeconds() - 3 * 86400);
+    Step();
+    EXPECT_EQ(Storage().TimeleftTillNextPay(), 4 * OfflineIncome::SECONDS_BETWEEN_PAYMENTS);
+    Storage().Upgrade();
+    EXPECT_DOUBLE_EQ(Storage().currencyPaid, kInstalment);
+
+    // Ten days ahead: one instalment, then a full day's wait again.
+    Wait(10 * 86400);
+    Storage().Upgrade();
+    Storage().Upgrade();
+    EXPECT_DOUBLE_EQ(Storage().currencyPaid, 2 * kInstalment);
+    EXPECT_EQ(Storage().TimeleftTillNextPay(), OfflineIncome::SECONDS_BETWEEN_PAYMENTS);
+}
+
 TEST_F(OfflineIncomeTest, AnInstalmentThatMeetsThePriceExactlyRaisesTheStage) {
     config->stages[1].price.amount = 2 * kInstalment;
     player->inventory.AddItem(kPlanks, 1000);
