@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -32,15 +33,27 @@ engine::SceneObject* BuildingOverlay::Parent(Layer layer) {
     return overlayLayers[static_cast<std::size_t>(layer)].Get();
 }
 
-void BuildingOverlay::Place() {
+BuildingOverlay::View BuildingOverlay::CurrentView() const {
     const BuildingComponent* target = building.Get();
     const engine::Camera* camera = engine::Camera::Main();
-    auto* rect = GetComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = engine::Canvas::Of(Owner());
-    if (!target || !camera || !rect || !canvas) return;
-    const engine::Vec2 screen = camera->WorldToScreen(target->GetTransform().WorldPosition() + worldOffset);
-    const float scale = canvas->ScaleFactor();
-    const engine::Vec2 units = canvas->SizeInUnits();
+    if (!target || !camera) return {};
+    return {camera, camera->GetTransform().WorldPosition(), camera->orthographicSize, engine::Screen::Size(),
+            target->GetTransform().WorldPosition() + worldOffset};
+}
+
+void BuildingOverlay::LateUpdate() {
+    if (CurrentView() != placedAt_) Place();
+}
+
+void BuildingOverlay::Place() {
+    const View view = CurrentView();
+    if (!canvas_) canvas_ = engine::Canvas::Of(Owner());
+    engine::RectTransform* rect = Rect();
+    if (!view.camera || !rect || !canvas_) return;
+    placedAt_ = view;
+    const engine::Vec2 screen = view.camera->WorldToScreen(view.anchor);
+    const float scale = canvas_->ScaleFactor();
+    const engine::Vec2 units = canvas_->SizeInUnits();
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->SetAnchoredPosition({screen.x / scale, units.y - screen.y / scale});
 }

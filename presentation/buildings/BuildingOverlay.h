@@ -6,8 +6,10 @@
 
 class BuildingComponent;
 namespace engine {
+class Camera;
+class Canvas;
 class SceneObject;
-}
+}  // namespace engine
 
 // A building's piece of the interface (its claim bubble, buy button or upgrade panel) that stands over the
 // building on the screen wherever the camera moves.
@@ -29,5 +31,22 @@ public:
     void Place();
 
 protected:
-    void LateUpdate() override { Place(); }
+    // Follows the building only when the camera, the screen or the building moved: the balance simulator
+    // runs thousands of frames a second with every overlay standing still.
+    void LateUpdate() override;
+
+private:
+    // What the overlay's place on the screen depends on.
+    struct View {
+        const engine::Camera* camera = nullptr;
+        engine::Vec3 cameraPosition{};
+        float orthographicSize = 0;
+        engine::Vec2 screenSize{};
+        engine::Vec3 anchor{};
+        friend bool operator==(const View&, const View&) = default;
+    };
+    View CurrentView() const;
+
+    engine::Ref<engine::Canvas> canvas_;
+    View placedAt_;
 };
