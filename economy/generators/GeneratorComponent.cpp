@@ -14,6 +14,7 @@
 
 void GeneratorComponent::Initialize(GeneratorConfig& config) {
     config_ = &config;
+    recordOwner_ = nullptr;
     if (!App::Player) {
         Log::Wrn("[Generators] No player is loaded for the building '" + config.name + "'");
         return;
@@ -25,7 +26,13 @@ void GeneratorComponent::Initialize(GeneratorConfig& config) {
 Generator* GeneratorComponent::Data() const {
     const GeneratorConfig* config = Config();
     if (!config || !App::Player) return nullptr;
-    return App::Player->generators.data.Find(config->id);
+    const int64_t frame = engine::Time::FrameCount();
+    if (recordOwner_ != App::Player || recordFrame_ != frame || !record_) {
+        recordOwner_ = App::Player;
+        recordFrame_ = frame;
+        record_ = App::Player->generators.data.Find(config->id);
+    }
+    return record_;
 }
 
 double GeneratorComponent::ProductionTime() const {

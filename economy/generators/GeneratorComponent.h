@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 class Generator;
 class GeneratorConfig;
+class Player;
 
 // The production of one building on the loaded island: runs its cycle every frame, holds what it produced
 // until a swipe collects it, and moves its cycle on for time skips.
@@ -56,6 +58,12 @@ private:
     bool HoldsCompletedCycle() const;
 
     engine::Ref<GeneratorConfig> config_;
+    // The record found this frame for the player loaded then. A player keeps its records in place (a prestige
+    // resets them where they are), but a new player may take the old one's place in memory, so the record is
+    // looked up again once a frame.
+    mutable const Player* recordOwner_ = nullptr;
+    mutable int64_t recordFrame_ = -1;
+    mutable Generator* record_ = nullptr;
     float timer_ = 0;
     double producedAmount_ = 0;
 };
