@@ -11,6 +11,7 @@
 #include "presentation/buildings/UIIncomePerSec.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/mainscreen/InlineIconArt.h"
+#include "presentation/screens/ResearchPanel.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/screens/UIOfflineIncomePopup.h"
 #include "presentation/ui/InfoBox.h"
@@ -131,6 +132,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildMenu(*screen.hud, screen);
     BuildOfflineIncomePopup(windows);
     BuildNoCurrencyPopup(windows);
+    BuildResearchPanel(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();
