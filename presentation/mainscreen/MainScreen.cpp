@@ -11,6 +11,8 @@
 #include "presentation/buildings/UIIncomePerSec.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/mainscreen/InlineIconArt.h"
+#include "presentation/screens/AchievementsPanel.h"
+#include "presentation/screens/QuestsPanel.h"
 #include "presentation/screens/ResearchPanel.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/screens/UIOfflineIncomePopup.h"
@@ -133,6 +135,8 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildOfflineIncomePopup(windows);
     BuildNoCurrencyPopup(windows);
     BuildResearchPanel(windows);
+    BuildQuestsPanel(windows);
+    BuildAchievementsPanel(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();

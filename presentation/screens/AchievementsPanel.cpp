@@ -1,0 +1,121 @@
+#include "presentation/screens/AchievementsPanel.h"
+
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/Player.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "presentation/screens/PopupFrame.h"
+#include "presentation/screens/ResearchPanel.h"
+#include "presentation/ui/MButton.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/UiPalette.h"
+#include "presentation/windows/WindowScaleTween.h"
+
+namespace {
+
+using namespace ui_palette;
+
+constexpr engine::Vec2 kPanelSize{1000, 1500};
+constexpr engine::Vec2 kRowSize{940, 150};
+constexpr float kRowStep = 160;
+constexpr int kRowsShown = 7;
+
+void BuildRow(engine::SceneObject& object) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
+    rect.sizeDelta = kRowSize;
+    auto& background = object.AddComponent<engine::Image>();
+    background.color = kSlot;
+    background.cornerRadius = kCornerRadius;
+    auto& slot = object.AddComponent<UIAchievementSlot>();
+    auto& badge = ui::Panel(object, "Level", ui::Pinned({0, 0.5f}, {20, 0}, {110, 110}), kPanelHeader, 55);
+    slot.txtLevel = &ui::Label(badge.Owner(), "Text", ui::Centered({110, 110}), "", kHeadingSize, kWhite);
+    slot.txtTitle = &ui::Label(object, "Title", ui::Pinned({0, 1}, {150, -14}, {520, 56}), "", kBodySize,
+                               kInk, engine::TextAlign::Left);
+    slot.barFill = &AddProgressBar(object, "Bar", ui::Pinned({0, 0}, {150, 30}, {320, 30}));
+    slot.txtProgress = &ui::Label(object, "Progress", ui::Pinned({0, 0}, {486, 22}, {200, 44}), "",
+                                  kCaptionSize, kInkSoft, engine::TextAlign::Left);
+    slot.btnClaim =
+        &ui::Button(object, "Claim", ui::Pinned({1, 0.5f}, {-20, 0}, {220, 128}), ButtonType::Green, "Claim");
+}
+
+}  // namespace
+
+void UIAchievementSlot::OnEnable() {
+    if (btnClaim)
+        claim_ = btnClaim->onClick.Add([this] {
+            if (App::Player) App::Player->achievements.Claim(itemID);
+        });
+}
+
+void UIAchievementSlot::OnDisable() {
+    claim_ = {};
+}
+
+void UIAchievementSlot::Set() {
+    if (!data) return;
+    if (txtTitle) txtTitle->text = data->title;
+    if (txtLevel) txtLevel->text = data->levelText;
+    if (txtProgress) txtProgress->text = data->progressText;
+    if (barFill) ShowProgress(*barFill, data->complete ? 1 : data->progress);
+    if (btnClaim) {
+        btnClaim->Owner().SetActive(!data->complete);
+        btnClaim->SetInteractable(data->claimEnabled);
+    }
+}
+
+std::vector<AchievementRow*> UIAchievementList::GetItems() {
+    rows_ = App::Player ? DescribeAchievements(App::Player->achievements) : std::vector<AchievementRow>{};
+    std::vector<AchievementRow*> items;
+    for (AchievementRow& row : rows_) items.push_back(&row);
+    return items;
+}
+
+void UIAchievementList::OnComplete() {
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        engine::SceneObject& row = slots[index]->Owner();
+        row.SetActive(static_cast<int>(index) < kRowsShown);
+        if (auto* rect = row.GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0, -kRowStep * static_cast<float>(index)});
+    }
+}
+
+void UIAchievementList::OnEnable() {
+    UITList::OnEnable();
+    changed_ = Events::OnAchivementChanged.Add([this] { SetupList(); });
+}
+
+void UIAchievementList::OnDisable() {
+    changed_ = {};
+}
+
+void UIAchievementsPopup::OnEnable() {
+    UIWindow::OnEnable();
+    if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
+}
+
+void UIAchievementsPopup::OnDisable() {
+    UIWindow::OnDisable();
+    close_ = {};
+}
+
+UIAchievementsPopup& BuildAchievementsPanel(engine::SceneObject& windows) {
+    PopupFrame frame = BuildPopupFrame(windows, "AchievementsPanel", kPanelSize);
+    auto& window = frame.root.AddComponent<UIAchievementsPopup>();
+    window.id = WindowID::AchievementsPopup;
+    window.type = WindowType::Popup;
+    window.Tween = &frame.root.AddComponent<WindowScaleTween>();
+    frame.title->text = "Achievements";
+    auto& content =
+        ui::Node(frame.body, "Content", ui::Pinned({0.5f, 1}, {0, -24}, {kRowSize.x, kRowStep * kRowsShown}));
+    auto& list = content.AddComponent<UIAchievementList>();
+    list.content = &content;
+    list.slot.emplace("AchievementSlot", BuildRow);
+    window.list = &list;
+    window.btnClose = &ui::Button(frame.body, "Close", ui::Pinned({0.5f, 0}, {0, 20}, {400, 128}),
+                                  ButtonType::Blue, "Close");
+    return window;
+}
