@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@
 #include "presentation/buildings/BuildingPalette.h"
 #include "presentation/buildings/OverlayParts.h"
 #include "presentation/buildings/ProgressRing.h"
+#include "presentation/buildings/UIClaimCoinBounceTween.h"
+#include "presentation/buildings/UIClaimValueTextTween.h"
 #include "presentation/effects/ParticleToTarget.h"
 
 namespace {
@@ -24,6 +27,38 @@ constexpr engine::Vec2 kBubbleSize{150, 172};
 // Above the roof of a building of the usual size.
 constexpr engine::Vec3 kAboveTheRoof{0, 1.75f, 0};
 constexpr float kHidden = 0.01f;
+constexpr engine::Vec2 kIconCenter{0, 24};
+
+UIClaimCoinBounceTween& MakeCoinBounce(engine::SceneObject& bubble) {
+    engine::SceneObject& coin =
+        overlay_parts::Picture(bubble, "Claim Coin", "buildings/claim_coin", kIconCenter, {72, 72}).Owner();
+    auto& bounce = coin.AddComponent<UIClaimCoinBounceTween>();
+    bounce.xOffsetUp = 70;
+    bounce.xOffsetDown = 25;
+    bounce.height = 110;
+    bounce.heightOffset = 25;
+    bounce.durationUp = 0.3f;
+    bounce.durationDown = 0.3f;
+    bounce.durationScaleDown = 0.2f;
+    bounce.easeUp = engine::Ease::OutQuad;
+    bounce.easeDown = engine::Ease::InQuad;
+    bounce.easeScaleDown = engine::Ease::InBack;
+    coin.SetActive(false);
+    return bounce;
+}
+
+UIClaimValueTextTween& MakeValueText(engine::SceneObject& bubble) {
+    engine::Text& label =
+        overlay_parts::Label(bubble, "Claim Value", kIconCenter, {260, 52}, 40, building_palette::kWhite);
+    label.richText = false;
+    engine::SceneObject& object = label.Owner();
+    object.AddComponent<engine::CanvasGroup>();
+    auto& rise = object.AddComponent<UIClaimValueTextTween>();
+    rise.text = &label;
+    rise.offset = {0, 70};
+    object.SetActive(false);
+    return rise;
+}
 
 void ScaleTo(engine::SceneObject* object, float scale, float seconds) {
     if (!object) return;
@@ -60,6 +95,8 @@ UIClaimGenerator* UIClaimGenerator::Create(BuildingComponent& owner) {
     claim.icon = &overlay_parts::Picture(root, "Icon", "buildings/claim_coin", {0, 24}, {72, 72}).Owner();
     claim.amountText = &overlay_parts::Label(root, "Amount", {0, -16}, {140, 36}, 28, building_palette::kInk);
     claim.amountText->richText = false;
+    claim.coinBounce = &MakeCoinBounce(root);
+    claim.valueText = &MakeValueText(root);
     root.SetActive(false);
     return &claim;
 }
@@ -92,6 +129,8 @@ void UIClaimGenerator::OnCollected(double value) {
                                    0.75f);
     SetScale(icon.Get(), 0);
     SetScale(amountText ? &amountText->Owner() : nullptr, 0);
+    if (coinBounce) coinBounce->Play(kIconCenter, nullptr);
+    if (valueText) valueText->Play(kIconCenter, value, nullptr);
     shownAmount_ = -1;
 }
 

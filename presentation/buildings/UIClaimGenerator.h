@@ -7,6 +7,8 @@
 class GeneratorComponent;
 class GeneratorConfig;
 class ProgressRing;
+class UIClaimCoinBounceTween;
+class UIClaimValueTextTween;
 namespace engine {
 class Text;
 class Transform;
@@ -21,6 +23,9 @@ public:
     // Set when the bubble is made.
     engine::Ref<engine::SceneObject> icon;
     engine::Ref<engine::Text> amountText;
+    // The collect's coin jumping out of the bubble and the amount rising from it.
+    engine::Ref<UIClaimCoinBounceTween> coinBounce;
+    engine::Ref<UIClaimValueTextTween> valueText;
 
     // Cycles this short or shorter show a full ring: they would only flicker.
     static constexpr double kFullRingCycleSeconds = 0.25;

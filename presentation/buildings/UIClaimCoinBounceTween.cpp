@@ -1,0 +1,42 @@
+#include "presentation/buildings/UIClaimCoinBounceTween.h"
+
+#include <utility>
+
+#include "core/MRnd.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+// A uniform offset in -range … range; none for a range of 0.
+float Spread(float range) {
+    return range > 0 ? static_cast<float>(MRnd::RandomRange(-range, static_cast<double>(range))) : 0;
+}
+
+}  // namespace
+
+void UIClaimCoinBounceTween::Play(engine::Vec2 position, std::function<void()> onEnd) {
+    engine::Transform& transform = Transform();
+    engine::tween::KillTweensOf(transform);
+    GameObject().SetActive(true);
+    transform.localPosition = {position.x, position.y, 0};
+    transform.localScale = {1, 1, 1};
+
+    const engine::Vec3 top{position.x + Spread(xOffsetUp), position.y + height + Spread(heightOffset), 0};
+    // The fall drifts back toward where the coin started, by up to xOffsetDown.
+    const float back = top.x > position.x ? -1.f : 1.f;
+    const float drift = xOffsetDown > 0 ? static_cast<float>(MRnd::RandomRange(0.0, xOffsetDown)) : 0;
+    const engine::Vec3 bottom{top.x + back * drift, top.y - (height + Spread(heightOffset)), 0};
+
+    engine::Sequence::Create()
+        .Append(engine::tween::LocalMove(transform, top, durationUp).SetEase(easeUp))
+        .Append(engine::tween::LocalMove(transform, bottom, durationDown).SetEase(easeDown))
+        .Append(engine::tween::Scale(transform, 0, durationScaleDown).SetEase(easeScaleDown))
+        .AppendCallback([this, onEnd = std::move(onEnd)] {
+            GameObject().SetActive(false);
+            if (onEnd) onEnd();
+        })
+        .SetLink(transform.Owner());
+}
