@@ -14,6 +14,8 @@
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/QuestsPanel.h"
 #include "presentation/screens/ResearchPanel.h"
+#include "presentation/screens/PrestigeTracker.h"
+#include "presentation/screens/PrestigeWindow.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/screens/UIOfflineIncomePopup.h"
 #include "presentation/ui/InfoBox.h"
@@ -134,6 +136,8 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildMenu(*screen.hud, screen);
     BuildOfflineIncomePopup(windows);
     BuildNoCurrencyPopup(windows);
+    BuildPrestigeWindow(windows);
+    BuildPrestigeTracker(*screen.hud);
     BuildResearchPanel(windows);
     BuildQuestsPanel(windows);
     BuildAchievementsPanel(windows);

@@ -1,0 +1,116 @@
+#include "presentation/screens/PrestigeTracker.h"
+
+#include <algorithm>
+
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/NumberUtils.h"
+#include "core/Player.h"
+#include "economy/prestige/PrestigeConfig.h"
+#include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/ui/MButton.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/UiPalette.h"
+#include "presentation/windows/WindowManager.h"
+
+namespace {
+constexpr engine::Vec2 kSize{620, 200};
+constexpr engine::Vec2 kBarSize{400, 40};
+}  // namespace
+
+void UIPrestigeTracker::OnEnable() {
+    itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) { OnItemChanged(id); });
+    prestigeUpgraded_ = Events::OnPrestigeUpgraded.Add([this] { Refresh(); });
+    if (btnPrestige)
+        open_ = btnPrestige->onClick.Add([] {
+            if (App::Windows) App::Windows->Open(WindowID::Prestige);
+        });
+    Refresh();
+}
+
+void UIPrestigeTracker::OnDisable() {
+    itemChanged_ = {};
+    prestigeUpgraded_ = {};
+    open_ = {};
+    SetPulsing(false);
+}
+
+void UIPrestigeTracker::OnItemChanged(uint64_t id) {
+    if (!App::Player) return;
+    const PrestigeConfig* config = App::Player->prestige.Config();
+    // The prestige record may hear the same change after this tracker: draw once the frame's changes are in.
+    if (config && config->item.id == id) dirty_ = true;
+}
+
+void UIPrestigeTracker::LateUpdate() {
+    if (!dirty_) return;
+    dirty_ = false;
+    Refresh();
+}
+
+void UIPrestigeTracker::Refresh() {
+    if (!App::Player) return;
+    Prestige& prestige = App::Player->prestige;
+    if (txtLevel)
+        txtLevel->text = prestige.GetCurrentIslandName() + " - Lvl " + std::to_string(prestige.level);
+    if (txtPoints)
+        txtPoints->text = NumberUtils::ToPrice(prestige.GetCurrentPoints()) + " / " +
+                          NumberUtils::ToPrice(prestige.GetRequiredPoints());
+    const float progress = std::clamp(prestige.Percentage(), 0.f, 1.f);
+    if (barFill) {
+        engine::Transform& bar = barFill->GetTransform();
+        engine::tween::KillTweensOf(bar);
+        engine::tween::To([&bar] { return bar.localScale.x; },
+                          [&bar](float x) {
+                              bar.localScale = {x, 1, 1};
+                          },
+                          progress, 0.5f)
+            .SetEase(engine::Ease::OutQuint)
+            .SetLink(*barFill);
+    }
+    const bool ready = prestige.AreCriteriaMet();
+    if (objReady) objReady->SetActive(ready);
+    SetPulsing(ready);
+}
+
+void UIPrestigeTracker::SetPulsing(bool pulsing) {
+    if (pulsing == pulse_.IsActive()) return;
+    if (!pulsing) {
+        pulse_.Kill(true);
+        return;
+    }
+    if (!btnPrestige) return;
+    pulse_ = engine::tween::PunchScale(btnPrestige->Owner().GetTransform(), {0.1f, 0.1f, 0}, 0.8f, 5, 1)
+                 .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+UIPrestigeTracker& BuildPrestigeTracker(engine::SceneObject& hud) {
+    using namespace ui_palette;
+    auto& panel = ui::Panel(hud, "PrestigeTracker", ui::Pinned({0, 1}, {20, -270}, kSize),
+                            engine::Color::FromRgb(0x0b2238, 0.85f), kCornerRadius);
+    panel.Owner().SetActive(false);
+    auto& tracker = panel.Owner().AddComponent<UIPrestigeTracker>();
+    tracker.txtLevel = &ui::Label(panel.Owner(), "Level", ui::Pinned({0, 1}, {24, -12}, {420, 60}), "",
+                                  kCaptionSize, kWhite, engine::TextAlign::Left);
+    auto& track = ui::Panel(panel.Owner(), "Bar", ui::Pinned({0, 1}, {24, -84}, kBarSize), kTopBar, 20);
+    auto& fill = ui::Node(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {0, 0}, kBarSize));
+    auto& fillImage = fill.AddComponent<engine::Image>();
+    fillImage.color = kCoin;
+    fillImage.cornerRadius = 20;
+    fillImage.raycastTarget = false;
+    fill.GetTransform().localScale = {0, 1, 1};
+    tracker.barFill = &fill;
+    tracker.txtPoints = &ui::Label(panel.Owner(), "Points", ui::Pinned({0, 0}, {24, 14}, {420, 56}), "",
+                                   kCaptionSize, kCoin, engine::TextAlign::Left);
+    auto& ready = ui::Panel(panel.Owner(), "Ready", ui::Pinned({1, 1}, {-10, 10}, {150, 150}),
+                            engine::Color::FromRgb(0xffd60a, 0.6f), 75);
+    ready.raycastTarget = false;
+    tracker.objReady = &ready.Owner();
+    tracker.btnPrestige = &ui::Button(panel.Owner(), "Open", ui::Pinned({1, 0.5f}, {-20, 0}, {140, 140}),
+                                      ButtonType::Purple, "<sprite=0>");
+    panel.Owner().SetActive(true);
+    return tracker;
+}

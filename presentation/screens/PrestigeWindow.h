@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Signal.h"
+#include "presentation/windows/UIWindow.h"
+
+class MButton;
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
+// The prestige window: the points gathered on this island against what it asks, the multiplier the next
+// prestige adds, and the normal and super prestige buttons that start the island change.
+class UIPrestigeComponent : public UIWindow {
+public:
+    engine::Ref<engine::Text> txtProgress;
+    engine::Ref<engine::Text> txtGain;
+    engine::Ref<engine::Text> txtSuperGain;
+    // Scaled along x to the progress.
+    engine::Ref<engine::SceneObject> barFill;
+    // Shown while arriving at the next island brings a ship.
+    engine::Ref<engine::SceneObject> objShip;
+    engine::Ref<MButton> btnPrestige;
+    engine::Ref<MButton> btnSuperPrestige;
+
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RequestPrestige(bool isSuperPrestige);
+
+    engine::Subscription prestige_;
+    engine::Subscription superPrestige_;
+};
+
+// "+{0}%" for a multiplier gain, the percentage taken to the nearest whole number, halves to the even one.
+std::string GainText(double percent);
+
+// The window under the windows node, closed.
+UIPrestigeComponent& BuildPrestigeWindow(engine::SceneObject& windows);

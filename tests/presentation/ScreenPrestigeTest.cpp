@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "core/App.h"
+#include "core/GM.h"
+#include "core/Player.h"
+#include "core/config/GameConfig.h"
+#include "core/items/ItemConfig.h"
+#include "engine/ui/Text.h"
+#include "presentation/screens/PrestigeTracker.h"
+#include "presentation/screens/PrestigeWindow.h"
+#include "presentation/screens/UINoCurrencyPopup.h"
+#include "presentation/ui/MButton.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/windows/WindowManager.h"
+#include "presentation/world/WorldManager.h"
+#include "tests/presentation/UiCanvasTest.h"
+#include "tests/support/ShippedContentTest.h"
+
+namespace {
+
+// The shipped game's prestige window and tracker in a running window manager, with a world manager that
+// waits for a prestige request; the player holds no gems.
+class ScreenPrestigeTest : public UiCanvasTest<ShippedContentTest> {
+protected:
+    ScreenPrestigeTest() {
+        GM::IsLoadingPanelSkipped = false;
+        auto& windows = ui::Stretch(canvas, "Windows");
+        window = &BuildPrestigeWindow(windows);
+        BuildNoCurrencyPopup(windows);
+        tracker = &BuildPrestigeTracker(ui::Stretch(canvas, "MainScreen"));
+        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
+        managerObject.SetActive(false);
+        manager = &managerObject.AddComponent<WindowManager>();
+        manager->parent = &windows;
+        managerObject.SetActive(true);
+        App::Windows = manager;
+        world = &engine::SceneManager::CreateObject("World").AddComponent<WorldManager>();
+        GM::Instance()->worldManager = world;
+        ItemConfig* gems = App::Configs->Get<GameConfig>()->hardCurrency.Get();
+        GM::Instance()->hardCurrencyConfig = gems;
+        player->inventory.SetAmount(gems->id, 0);
+        player->prestige.Initialize();
+        Step();
+    }
+    ~ScreenPrestigeTest() override {
+        App::Windows = nullptr;
+        GM::IsLoadingPanelSkipped = true;
+    }
+
+    void OpenWindow() {
+        manager->Open(WindowID::Prestige);
+        StepSeconds(1);
+    }
+    void GatherTheRequiredPoints() {
+        player->prestige.collectedAmount = player->prestige.GetRequiredPoints();
+    }
+
+    UIPrestigeComponent* window = nullptr;
+    UIPrestigeTracker* tracker = nullptr;
+    WindowManager* manager = nullptr;
+    WorldManager* world = nullptr;
+};
+
+TEST_F(ScreenPrestigeTest, ShortOfThePointsTheWindowShowsTheProgressAndRefusesToPrestige) {
+    OpenWindow();
+
+    EXPECT_EQ(window->txtProgress->DisplayedText().find("0/"), 0u) << window->txtProgress->DisplayedText();
+    EXPECT_EQ(window->btnPrestige->Value(), "Prestige x1");
+    EXPECT_EQ(window->btnSuperPrestige->Value().rfind("Prestige x2", 0), 0u);
+    EXPECT_FALSE(window->btnPrestige->Interactable());
+    EXPECT_FALSE(window->btnSuperPrestige->Interactable());
+
+    Tap(window->btnPrestige->Owner());
+
+    EXPECT_FALSE(world->levelAnimationPlying);
+    EXPECT_TRUE(manager->IsOpened(WindowID::Prestige));
+}
+
+TEST_F(ScreenPrestigeTest, WithThePointsPrestigeStartsTheIslandChange) {
+    GatherTheRequiredPoints();
+    OpenWindow();
+    ASSERT_TRUE(window->btnPrestige->Interactable());
+    EXPECT_EQ(window->txtGain->DisplayedText(), GainText((player->prestige.GetNextMultiplier() - 1) * 100));
+
+    Tap(window->btnPrestige->Owner());
+
+    EXPECT_TRUE(world->levelAnimationPlying);
+    EXPECT_FALSE(world->isSuperPrestige);
+}
+
+TEST_F(ScreenPrestigeTest, SuperPrestigeWithoutGemsOpensTheMissingCurrencyPopup) {
+    GatherTheRequiredPoints();
+    OpenWindow();
+
+    Tap(window->btnSuperPrestige->Owner());
+    StepSeconds(1);
+
+    EXPECT_FALSE(world->levelAnimationPlying);
+    EXPECT_TRUE(manager->IsOpened(WindowID::NoCurrency));
+}
+
+struct GainCase {
+    double percent;
+    const char* text;
+};
+
+void PrintTo(const GainCase& gain, std::ostream* out) {
+    *out << gain.percent;
+}
+
+class PrestigeGainTextTest : public ::testing::TestWithParam<GainCase> {};
+
+TEST_P(PrestigeGainTextTest, RoundsToTheNearestWholePercentHalvesToEven) {
+    EXPECT_EQ(GainText(GetParam().percent), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percents, PrestigeGainTextTest,
+                         ::testing::Values(GainCase{0, "+0%"}, GainCase{49.4, "+49%"}, GainCase{2.5, "+2%"},
+                                           GainCase{3.5, "+4%"}, GainCase{150, "+150%"}));
+
+TEST_F(ScreenPrestigeTest, TheTrackerFollowsTheCoinsAndPulsesOnceTheIslandIsReady) {
+    EXPECT_NE(tracker->txtLevel->DisplayedText().find(" - Lvl 1"), std::string::npos);
+    EXPECT_FALSE(tracker->IsPulsing());
+
+    const double required = player->prestige.GetRequiredPoints();
+    player->inventory.AddItem(App::Configs->Get<GameConfig>()->softCurrency->id, required);
+    StepSeconds(1);
+
+    EXPECT_TRUE(player->prestige.AreCriteriaMet());
+    EXPECT_NE(tracker->txtPoints->DisplayedText().find(" / "), std::string::npos);
+    EXPECT_TRUE(tracker->objReady->ActiveSelf());
+    EXPECT_TRUE(tracker->IsPulsing());
+
+    Tap(tracker->btnPrestige->Owner());
+    StepSeconds(1);
+
+    EXPECT_TRUE(manager->IsOpened(WindowID::Prestige));
+}
+
+}  // namespace
