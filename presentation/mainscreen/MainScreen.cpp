@@ -14,6 +14,8 @@
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/QuestsPanel.h"
 #include "presentation/screens/ResearchPanel.h"
+#include "presentation/screens/DoubleProfitsBoat.h"
+#include "presentation/screens/DoubleProfitsPopup.h"
 #include "presentation/screens/PrestigeTracker.h"
 #include "presentation/screens/PrestigeWindow.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
@@ -138,6 +140,8 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildNoCurrencyPopup(windows);
     BuildPrestigeWindow(windows);
     BuildPrestigeTracker(*screen.hud);
+    BuildDoubleProfitsPopup(windows);
+    BuildDoubleProfitsBoat(*screen.hud);
     BuildResearchPanel(windows);
     BuildQuestsPanel(windows);
     BuildAchievementsPanel(windows);

@@ -1,0 +1,98 @@
+#include "presentation/screens/DoubleProfitsBoat.h"
+
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/IntExtensions.h"
+#include "core/Player.h"
+#include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/UiPalette.h"
+#include "presentation/windows/WindowManager.h"
+
+namespace {
+
+constexpr engine::Vec2 kSize{240, 260};
+// Where the boat waits off screen before it sails in.
+constexpr engine::Vec3 kOffShore{-360, 0, 0};
+
+bool BoostActive() {
+    return App::Player && App::Player->doubleProfits.IsActive();
+}
+
+}  // namespace
+
+void DoubleProfitsAdComponent::OnEnable() {
+    everySecond_ = Events::OnEverySecond.Add([this] { RefreshCountdown(); });
+    boostChanged_ = Events::OnDoubleProfitsChanged.Add([this] { Arrive(); });
+    levelLoaded_ = Events::OnLevelLoaded.Add([this] { Hide(); });
+    introComplete_ = Events::OnLevelAnimationComplete.Add(
+        [this] { engine::tween::DelayedCall(kArrivalDelaySeconds, [this] { Arrive(); }).SetLink(Owner()); });
+    RefreshCountdown();
+}
+
+void DoubleProfitsAdComponent::OnDisable() {
+    everySecond_ = {};
+    boostChanged_ = {};
+    levelLoaded_ = {};
+    introComplete_ = {};
+    pulse_.Kill(true);
+}
+
+void DoubleProfitsAdComponent::OnPointerClick(const engine::PointerEvent&) {
+    if (boat && boat->ActiveSelf() && App::Windows) App::Windows->Open(WindowID::DoubleProfits);
+}
+
+void DoubleProfitsAdComponent::Hide() {
+    pulse_.Kill(true);
+    if (boat) boat->SetActive(false);
+    if (txtCountdown) txtCountdown->Owner().SetActive(false);
+}
+
+void DoubleProfitsAdComponent::Arrive() {
+    if (!boat) return;
+    engine::Transform& transform = boat->GetTransform();
+    if (!boat->ActiveSelf()) {
+        boat->SetActive(true);
+        transform.localPosition = kOffShore;
+        engine::tween::LocalMove(transform, {0, 0, 0}, kArrivalSeconds).SetEase(engine::Ease::OutCubic);
+    }
+    RefreshCountdown();
+    const bool wantsAttention = !BoostActive();
+    if (wantsAttention == pulse_.IsActive()) return;
+    if (wantsAttention)
+        pulse_ = engine::tween::PunchScale(transform, {0.1f, 0.1f, 0}, 3, 5, 1).SetLoops(-1);
+    else
+        pulse_.Kill(true);
+}
+
+void DoubleProfitsAdComponent::RefreshCountdown() {
+    if (!txtCountdown) return;
+    const bool shown = BoostActive() && boat && boat->ActiveSelf();
+    txtCountdown->Owner().SetActive(shown);
+    if (shown) txtCountdown->text = IntExtensions::Time(App::Player->doubleProfits.SecondsLeft());
+}
+
+DoubleProfitsAdComponent& BuildDoubleProfitsBoat(engine::SceneObject& hud) {
+    using namespace ui_palette;
+    auto& root = ui::Node(hud, "DoubleProfitsBoat", ui::Pinned({0, 0}, {20, 260}, kSize));
+    root.SetActive(false);
+    // The whole rectangle takes the tap, not only the painted parts.
+    auto& hitArea = root.AddComponent<engine::Image>();
+    hitArea.color = engine::Color::FromRgb(0x000000, 0);
+    auto& boat = ui::Node(root, "Boat", ui::Centered(kSize));
+    ui::Panel(boat, "Mast", ui::Pinned({0.5f, 0}, {0, 60}, {12, 170}), kInk, 6);
+    auto& sail = ui::Panel(boat, "Sail", ui::Pinned({0.5f, 0}, {-10, 90}, {130, 130}), kPanel, 18);
+    ui::Label(sail.Owner(), "Offer", ui::Centered({130, 130}), "<b>x2</b>", kHeadingSize, kGood);
+    ui::Panel(boat, "Hull", ui::Pinned({0.5f, 0}, {0, 30}, {220, 70}), kPanelEdge, 35);
+    auto& countdown = ui::Panel(boat, "Countdown", ui::Pinned({0.5f, 0}, {0, -20}, {240, 56}),
+                                engine::Color::FromRgb(0x0b2238, 0.85f), 28);
+    auto& text = ui::Label(countdown.Owner(), "Text", ui::Centered({230, 56}), "", kCaptionSize, kCoin);
+    auto& component = root.AddComponent<DoubleProfitsAdComponent>();
+    component.boat = &boat;
+    component.txtCountdown = &text;
+    root.SetActive(true);
+    return component;
+}
