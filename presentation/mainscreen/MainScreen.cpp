@@ -14,6 +14,7 @@
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/QuestsPanel.h"
 #include "presentation/screens/ResearchPanel.h"
+#include "presentation/screens/SkillsPanel.h"
 #include "presentation/screens/DoubleProfitsBoat.h"
 #include "presentation/screens/DoubleProfitsPopup.h"
 #include "presentation/screens/PrestigeTracker.h"
@@ -145,6 +146,8 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildResearchPanel(windows);
     BuildQuestsPanel(windows);
     BuildAchievementsPanel(windows);
+    BuildSkillsPanel(windows);
+    BuildSkillPopup(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();
