@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FrameCapture.h"
+#include "engine/sdl/FrameCpuMeter.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -65,6 +66,7 @@ public:
         if (const auto path = FrameCapture::RequestedPath()) {
             capture_.emplace(renderer_.get(), *path);
         }
+        if (FrameCpuMeter::Requested()) cpuMeter_.emplace();
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
             log::Info(std::string("[Window] Drawing with the ") + info.name + " renderer");
@@ -81,6 +83,7 @@ public:
 
     ~WindowBackend() override {
         if (capture_) capture_->Save();
+        if (cpuMeter_) cpuMeter_->Report();
         if (audio_) Audio::Install(nullptr);
     }
 
@@ -88,6 +91,7 @@ public:
 
     double BeginFrame(Engine& engine) override {
         const double elapsed = pacer_.BeginFrame();
+        if (cpuMeter_) cpuMeter_->BeginFrame();
         pump_.Poll(engine, Pointers());
         UpdateScreenSize();
         KeepScreenAwake(Application::ScreenNeverSleeps());
@@ -148,6 +152,7 @@ private:
     FramePacer pacer_;
     EventPump pump_;
     std::optional<FrameCapture> capture_;
+    std::optional<FrameCpuMeter> cpuMeter_;
     std::unique_ptr<SdlAudio> audio_;
     std::optional<bool> screenKeptAwake_;
 };
@@ -158,6 +163,10 @@ std::unique_ptr<Backend> CreateWindowBackend(const WindowSettings& settings, std
     // Touches come as touches only: no mouse copies of them, and no touch copies of the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The software renderer shows its frames by copying them straight into the window: through an OpenGL
+    // surface they would be uploaded and drawn a second time, which costs more than the drawing itself when
+    // OpenGL runs in software too.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
