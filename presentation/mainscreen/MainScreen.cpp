@@ -14,6 +14,7 @@
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/QuestsPanel.h"
 #include "presentation/screens/ResearchPanel.h"
+#include "presentation/screens/ShopPanel.h"
 #include "presentation/screens/SkillsPanel.h"
 #include "presentation/screens/DoubleProfitsBoat.h"
 #include "presentation/screens/DoubleProfitsPopup.h"
@@ -148,6 +149,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildAchievementsPanel(windows);
     BuildSkillsPanel(windows);
     BuildSkillPopup(windows);
+    BuildShopPanel(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();
