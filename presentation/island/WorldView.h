@@ -10,7 +10,7 @@ namespace engine {
 class Camera;
 }
 
-// A camera's projection of the world plane for the placeholder island's drawing: world points to screen
+// A camera's projection of the world plane for drawing on it in code: world points to screen
 // pixels and world lengths to pixel lengths.
 class WorldView {
 public:
