@@ -11,6 +11,7 @@
 #include "presentation/buildings/UIIncomePerSec.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/mainscreen/InlineIconArt.h"
+#include "presentation/mainscreen/MenuIndicators.h"
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/QuestsPanel.h"
 #include "presentation/screens/ResearchPanel.h"
@@ -138,6 +139,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     screen.hud->SetAsFirstSibling();
     BuildTopBar(*screen.hud, game, screen);
     BuildMenu(*screen.hud, screen);
+    AddMenuIndicators(screen);
     BuildOfflineIncomePopup(windows);
     BuildNoCurrencyPopup(windows);
     BuildPrestigeWindow(windows);
