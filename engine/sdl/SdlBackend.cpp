@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -159,6 +160,27 @@ private:
 
 }  // namespace
 
+namespace {
+
+// True for an OpenGL renderer whose OpenGL is itself drawn by the processor (Mesa's llvmpipe or softpipe, as
+// under a virtual display): SDL's own software renderer does the same work in a fraction of the time.
+bool RunsOnSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view glRenderer(reinterpret_cast<const char*>(name));
+    return glRenderer.find("llvmpipe") != std::string_view::npos ||
+           glRenderer.find("softpipe") != std::string_view::npos;
+}
+
+}  // namespace
+
 std::unique_ptr<Backend> CreateWindowBackend(const WindowSettings& settings, std::string& error) {
     // Touches come as touches only: no mouse copies of them, and no touch copies of the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -182,6 +204,7 @@ std::unique_ptr<Backend> CreateWindowBackend(const WindowSettings& settings, std
     }
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (renderer && RunsOnSoftwareOpenGl(renderer.get())) renderer.reset();
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         error = SDL_GetError();
