@@ -19,6 +19,7 @@
 #include "presentation/screens/SkillsPanel.h"
 #include "presentation/screens/DoubleProfitsBoat.h"
 #include "presentation/screens/DoubleProfitsPopup.h"
+#include "presentation/screens/OfflineStoragePanel.h"
 #include "presentation/screens/PrestigeTracker.h"
 #include "presentation/screens/PrestigeWindow.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
@@ -146,6 +147,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildPrestigeTracker(*screen.hud);
     BuildDoubleProfitsPopup(windows);
     BuildDoubleProfitsBoat(*screen.hud);
+    BuildOfflineStoragePanel(windows);
     BuildResearchPanel(windows);
     BuildQuestsPanel(windows);
     BuildAchievementsPanel(windows);
