@@ -22,6 +22,7 @@
 #include "presentation/screens/OfflineStoragePanel.h"
 #include "presentation/screens/PrestigeTracker.h"
 #include "presentation/screens/PrestigeWindow.h"
+#include "presentation/screens/SettingsPopup.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/screens/UIOfflineIncomePopup.h"
 #include "presentation/ui/InfoBox.h"
@@ -148,6 +149,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildDoubleProfitsPopup(windows);
     BuildDoubleProfitsBoat(*screen.hud);
     BuildOfflineStoragePanel(windows);
+    BuildSettingsPopup(windows);
     BuildResearchPanel(windows);
     BuildQuestsPanel(windows);
     BuildAchievementsPanel(windows);

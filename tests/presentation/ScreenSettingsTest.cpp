@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/App.h"
+#include "engine/KeyValueStore.h"
+#include "presentation/screens/SettingsPopup.h"
+#include "presentation/ui/MButton.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/windows/WindowManager.h"
+#include "services/community/ProgramLauncher.h"
+#include "services/consent/GDRPConsent.h"
+#include "tests/presentation/UiCanvasTest.h"
+#include "tests/support/ShippedContentTest.h"
+
+namespace {
+
+// The shipped game's settings popup, open, with a desktop that records the programs it is asked to start.
+class ScreenSettingsTest : public UiCanvasTest<ShippedContentTest> {
+protected:
+    ScreenSettingsTest() {
+        ProgramLauncher::Replace([this](const std::vector<std::string>& arguments) {
+            started.push_back(arguments);
+            return true;
+        });
+        auto& windows = ui::Stretch(canvas, "Windows");
+        popup = &BuildSettingsPopup(windows);
+        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
+        managerObject.SetActive(false);
+        manager = &managerObject.AddComponent<WindowManager>();
+        manager->parent = &windows;
+        managerObject.SetActive(true);
+        App::Windows = manager;
+        manager->Open(WindowID::Settings);
+        StepSeconds(1);
+    }
+    ~ScreenSettingsTest() override {
+        App::Windows = nullptr;
+        ProgramLauncher::Replace(nullptr);
+    }
+
+    std::vector<std::vector<std::string>> started;
+    UISettingsPopup* popup = nullptr;
+    WindowManager* manager = nullptr;
+};
+
+TEST_F(ScreenSettingsTest, MusicAndSoundSwitchOffAndBackOnThroughTheStore) {
+    EXPECT_EQ(popup->btnMusic->Value(), "On");
+    EXPECT_EQ(popup->btnSound->Value(), "On");
+
+    Tap(popup->btnMusic->Owner());
+
+    EXPECT_EQ(popup->btnMusic->Value(), "Off");
+    EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(UISettingsPopup::kMusicKey, -1), 0);
+    EXPECT_EQ(popup->btnSound->Value(), "On");
+
+    Tap(popup->btnMusic->Owner());
+
+    EXPECT_EQ(popup->btnMusic->Value(), "On");
+    EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(UISettingsPopup::kMusicKey, -1),
+                    UISettingsPopup::kDefaultVolume);
+}
+
+TEST_F(ScreenSettingsTest, TheConsentIsRefusedUntilThePlayerAllowsIt) {
+    EXPECT_EQ(popup->btnConsent->Value(), "Refused");
+
+    Tap(popup->btnConsent->Owner());
+
+    EXPECT_TRUE(GDRPConsent::Value());
+    EXPECT_EQ(popup->btnConsent->Value(), "Allowed");
+}
+
+TEST_F(ScreenSettingsTest, TheCommunityButtonsOpenTheirPagesAndOkCloses) {
+    Tap(popup->btnForum->Owner());
+    Tap(popup->btnChat->Owner());
+
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_NE(started[0], started[1]);
+    EXPECT_NE(started[0].back().find("http"), std::string::npos) << started[0].back();
+
+    Tap(popup->btnClose->Owner());
+    StepSeconds(1);
+
+    EXPECT_FALSE(manager->IsOpened(WindowID::Settings));
+}
+
+}  // namespace
