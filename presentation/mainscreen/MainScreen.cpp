@@ -13,6 +13,7 @@
 #include "presentation/mainscreen/InlineIconArt.h"
 #include "presentation/mainscreen/MenuIndicators.h"
 #include "presentation/screens/AchievementsPanel.h"
+#include "presentation/screens/DockPanel.h"
 #include "presentation/screens/QuestsPanel.h"
 #include "presentation/screens/ResearchPanel.h"
 #include "presentation/screens/ShopPanel.h"
@@ -156,6 +157,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildSkillsPanel(windows);
     BuildSkillPopup(windows);
     BuildShopPanel(windows);
+    BuildDockPanel(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();
