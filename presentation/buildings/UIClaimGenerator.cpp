@@ -95,6 +95,9 @@ UIClaimGenerator* UIClaimGenerator::Create(BuildingComponent& owner) {
     claim.icon = &overlay_parts::Picture(root, "Icon", "buildings/claim_coin", {0, 24}, {72, 72}).Owner();
     claim.amountText = &overlay_parts::Label(root, "Amount", {0, -16}, {140, 36}, 28, building_palette::kInk);
     claim.amountText->richText = false;
+    // Nothing made yet: the coin and its amount grow in with the first stored production.
+    SetScale(claim.icon.Get(), 0);
+    SetScale(&claim.amountText->Owner(), 0);
     claim.coinBounce = &MakeCoinBounce(root);
     claim.valueText = &MakeValueText(root);
     root.SetActive(false);

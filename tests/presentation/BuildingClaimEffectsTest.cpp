@@ -129,4 +129,15 @@ TEST_F(BuildingIslandTest, ACollectBouncesACoinAndShowsTheAmountRising) {
     EXPECT_EQ(bubble.valueText->text->text, NumberUtils::Format(stored));
 }
 
+TEST_F(BuildingIslandTest, TheBubbleShowsNoCoinUntilTheFirstProductionIsStored) {
+    player->generators.Buy(kFishingHut, true);
+    Step();
+    UIClaimGenerator& bubble = *Building(kFishingHut).uiClaim;
+    EXPECT_FALSE(bubble.IconShown()) << "nothing made yet";
+
+    Building(kFishingHut).generatorComponent->SkipTime(60);
+    StepSeconds(1);
+    EXPECT_TRUE(bubble.IconShown());
+}
+
 }  // namespace
