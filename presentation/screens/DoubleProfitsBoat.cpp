@@ -38,17 +38,23 @@ void DoubleProfitsAdComponent::OnDisable() {
     boostChanged_ = {};
     levelLoaded_ = {};
     introComplete_ = {};
-    pulse_.Kill(true);
+    StopPulse();
 }
 
 void DoubleProfitsAdComponent::OnPointerClick(const engine::PointerEvent&) {
     if (boat && boat->ActiveSelf() && App::Windows) App::Windows->Open(WindowID::DoubleProfits);
 }
 
+void DoubleProfitsAdComponent::StopPulse() {
+    if (!pulse_.IsActive()) return;
+    pulse_.Kill();
+    if (boat) boat->GetTransform().localScale = {1, 1, 1};
+}
+
 void DoubleProfitsAdComponent::Hide() {
-    pulse_.Kill(true);
+    StopPulse();
     if (boat) boat->SetActive(false);
-    if (txtCountdown) txtCountdown->Owner().SetActive(false);
+    if (objCountdown) objCountdown->SetActive(false);
 }
 
 void DoubleProfitsAdComponent::Arrive() {
@@ -65,13 +71,13 @@ void DoubleProfitsAdComponent::Arrive() {
     if (wantsAttention)
         pulse_ = engine::tween::PunchScale(transform, {0.1f, 0.1f, 0}, 3, 5, 1).SetLoops(-1);
     else
-        pulse_.Kill(true);
+        StopPulse();
 }
 
 void DoubleProfitsAdComponent::RefreshCountdown() {
-    if (!txtCountdown) return;
+    if (!txtCountdown || !objCountdown) return;
     const bool shown = BoostActive() && boat && boat->ActiveSelf();
-    txtCountdown->Owner().SetActive(shown);
+    objCountdown->SetActive(shown);
     if (shown) txtCountdown->text = IntExtensions::Time(App::Player->doubleProfits.SecondsLeft());
 }
 
@@ -92,6 +98,7 @@ DoubleProfitsAdComponent& BuildDoubleProfitsBoat(engine::SceneObject& hud) {
     auto& text = ui::Label(countdown.Owner(), "Text", ui::Centered({230, 56}), "", kCaptionSize, kCoin);
     auto& component = root.AddComponent<DoubleProfitsAdComponent>();
     component.boat = &boat;
+    component.objCountdown = &countdown.Owner();
     component.txtCountdown = &text;
     root.SetActive(true);
     return component;

@@ -21,6 +21,8 @@ public:
 
     // The boat's picture, hidden between an island load and the end of its intro.
     engine::Ref<engine::SceneObject> boat;
+    // The countdown's plate and its text, shown only while a boost runs.
+    engine::Ref<engine::SceneObject> objCountdown;
     engine::Ref<engine::Text> txtCountdown;
 
     bool IsPulsing() const { return pulse_.IsActive(); }
@@ -32,6 +34,7 @@ protected:
 
 private:
     void Hide();
+    void StopPulse();
     void Arrive();
     void RefreshCountdown();
 

@@ -37,7 +37,7 @@ void DoubleProfitsPopup::OnEnable() {
     });
     if (btnVideo)
         video_ = btnVideo->onClick.Add([] {
-            if (DoubleProfits* boost = Boost(); boost && !boost->IsOnMaxLevel()) boost->WatchAd();
+            if (DoubleProfits* boost = Boost()) boost->WatchAd();
         });
     Refresh();
 }

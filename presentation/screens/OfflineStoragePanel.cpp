@@ -31,7 +31,7 @@ void UIOfflineStoragePanel::OnEnable() {
     barShown_ = 0;
     if (btnPay)
         pay_ = btnPay->onClick.Add([this] {
-            if (state_ && state_->payButtonEnabled) state_->Pay();
+            if (state_) state_->Pay();
         });
     ShowState();
 }

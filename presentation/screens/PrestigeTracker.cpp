@@ -79,7 +79,9 @@ void UIPrestigeTracker::Refresh() {
 void UIPrestigeTracker::SetPulsing(bool pulsing) {
     if (pulsing == pulse_.IsActive()) return;
     if (!pulsing) {
-        pulse_.Kill(true);
+        // A pulse loops for ever, so it is stopped where it stands and the scale put back.
+        pulse_.Kill();
+        if (btnPrestige) btnPrestige->Owner().GetTransform().localScale = {1, 1, 1};
         return;
     }
     if (!btnPrestige) return;

@@ -72,8 +72,6 @@ void UIPrestigeComponent::Refresh() {
 }
 
 void UIPrestigeComponent::RequestPrestige(bool isSuperPrestige) {
-    // The button reports clicks on a disabled look too; only a met requirement starts the island change.
-    if (!App::Player || !App::Player->prestige.AreCriteriaMet()) return;
     GM* gm = GM::Instance();
     WorldManager* world = gm ? gm->WorldManager() : nullptr;
     if (!world) {

@@ -60,7 +60,7 @@ protected:
 TEST_F(ScreenDoubleProfitsTest, TheBoatPulsesWithoutABoostAndOpensThePopup) {
     EXPECT_TRUE(boat->boat->ActiveSelf());
     EXPECT_TRUE(boat->IsPulsing());
-    EXPECT_FALSE(boat->txtCountdown->Owner().ActiveSelf());
+    EXPECT_FALSE(boat->objCountdown->ActiveSelf());
 
     OpenFromTheBoat();
 
@@ -84,7 +84,7 @@ TEST_F(ScreenDoubleProfitsTest, ThreeVideosFillTheDayAndThenTheButtonRests) {
     EXPECT_EQ(popup->txtHours->DisplayedText(), "FOR 16H");
     EXPECT_FALSE(popup->btnVideo->Interactable());
     EXPECT_TRUE(popup->objFullStack->ActiveSelf());
-    EXPECT_TRUE(boat->txtCountdown->Owner().ActiveSelf());
+    EXPECT_TRUE(boat->objCountdown->ActiveSelf());
     EXPECT_FALSE(boat->IsPulsing());
 }
 
