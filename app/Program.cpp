@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ScreenshotMode.h"
 #include "app/SimulateCommand.h"
 #include "core/config/ContentLoader.h"
 #include "economy/PlayerEconomy.h"
@@ -54,6 +55,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
     InstallPlayerEconomy();
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);
+    InstallScreenshotMode();
     engine.Run(options.frameLimit);
     return 0;
 }
