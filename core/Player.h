@@ -14,8 +14,8 @@
 #include "economy/offline/OfflineIncome.h"
 #include "economy/prestige/Prestige.h"
 #include "economy/research/ResearchManager.h"
-#include "economy/skills/SkillsManager.h"
 #include "economy/shop/Shop.h"
+#include "economy/skills/SkillsManager.h"
 #include "tutorial/TutorialManager.h"
 
 class FieldVisitor;

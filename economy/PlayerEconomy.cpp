@@ -25,8 +25,9 @@ public:
     }
     // Every list's revision is new when it is made, so the larger of the two moves with either.
     uint64_t ModsRevision() const override {
-        return App::Player ? std::max(App::Player->skills.ModsRevision(), App::Player->researches.ModsRevision())
-                           : 0;
+        return App::Player
+                   ? std::max(App::Player->skills.ModsRevision(), App::Player->researches.ModsRevision())
+                   : 0;
     }
     std::span<const IncomeSource* const> IncomeSources() const override {
         sources_.clear();

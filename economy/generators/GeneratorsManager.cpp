@@ -100,7 +100,8 @@ void GeneratorsManager::Initialize() {
 
 void GeneratorsManager::OnResearchComplete(uint64_t researchId) {
     const auto* research = App::Configs ? App::Configs->Get<ResearchConfig>(researchId) : nullptr;
-    if (research && research->type == ResearchType::AutoStorage) GrantAutoStorage(research->generatorConfig.id);
+    if (research && research->type == ResearchType::AutoStorage)
+        GrantAutoStorage(research->generatorConfig.id);
 }
 
 bool GeneratorsManager::IsBuild(uint64_t id) {
