@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
-#include "presentation/screens/ResearchPanel.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
@@ -24,12 +24,7 @@ constexpr float kRowStep = 160;
 constexpr int kRowsShown = 7;
 
 void BuildRow(engine::SceneObject& object) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-    rect.sizeDelta = kRowSize;
-    auto& background = object.AddComponent<engine::Image>();
-    background.color = kSlot;
-    background.cornerRadius = kCornerRadius;
+    AddRowFrame(object, kRowSize);
     auto& slot = object.AddComponent<UIAchievementSlot>();
     auto& badge = ui::Panel(object, "Level", ui::Pinned({0, 0.5f}, {20, 0}, {110, 110}), kPanelHeader, 55);
     slot.txtLevel = &ui::Label(badge.Owner(), "Text", ui::Centered({110, 110}), "", kHeadingSize, kWhite);
@@ -75,12 +70,7 @@ std::vector<AchievementRow*> UIAchievementList::GetItems() {
 }
 
 void UIAchievementList::OnComplete() {
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        engine::SceneObject& row = slots[index]->Owner();
-        row.SetActive(static_cast<int>(index) < kRowsShown);
-        if (auto* rect = row.GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -kRowStep * static_cast<float>(index)});
-    }
+    StackRows(slots, kRowStep, kRowsShown);
 }
 
 void UIAchievementList::OnEnable() {

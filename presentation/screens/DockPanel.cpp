@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
-#include "presentation/screens/ResearchPanel.h"
 #include "presentation/ui/InfoBox.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
@@ -44,12 +44,7 @@ Ship* FastestShipFor(uint64_t expedition) {
 }
 
 void BuildRow(engine::SceneObject& object) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-    rect.sizeDelta = kRowSize;
-    auto& background = object.AddComponent<engine::Image>();
-    background.color = kSlot;
-    background.cornerRadius = kCornerRadius;
+    AddRowFrame(object, kRowSize);
     auto& slot = object.AddComponent<UIExpeditionSlot>();
     slot.txtTitle = &ui::Label(object, "Title", ui::Pinned({0, 1}, {24, -14}, {560, 60}), "", kBodySize, kInk,
                                engine::TextAlign::Left);
@@ -132,12 +127,7 @@ std::vector<Expedition*> UIExpeditionList::GetItems() {
 }
 
 void UIExpeditionList::OnComplete() {
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        engine::SceneObject& row = slots[index]->Owner();
-        row.SetActive(static_cast<int>(index) < kRowsShown);
-        if (auto* rect = row.GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -kRowStep * static_cast<float>(index)});
-    }
+    StackRows(slots, kRowStep, kRowsShown);
 }
 
 void UIExpeditionList::OnEnable() {

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/UIIcon.h"
+#include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
-#include "presentation/screens/ResearchPanel.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
@@ -28,12 +28,7 @@ constexpr float kRowStep = 180;
 constexpr int kRowsShown = 5;
 
 void BuildRow(engine::SceneObject& object) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-    rect.sizeDelta = kRowSize;
-    auto& background = object.AddComponent<engine::Image>();
-    background.color = kSlot;
-    background.cornerRadius = kCornerRadius;
+    AddRowFrame(object, kRowSize);
     auto& slot = object.AddComponent<UIQuestSlot>();
     slot.txtTitle = &ui::Label(object, "Title", ui::Pinned({0, 1}, {24, -10}, {440, 84}), "", kCaptionSize,
                                kInk, engine::TextAlign::Left);
@@ -86,12 +81,7 @@ std::vector<QuestRow*> UIQuestsList::GetItems() {
 }
 
 void UIQuestsList::OnComplete() {
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        engine::SceneObject& row = slots[index]->Owner();
-        row.SetActive(static_cast<int>(index) < kRowsShown);
-        if (auto* rect = row.GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -kRowStep * static_cast<float>(index)});
-    }
+    StackRows(slots, kRowStep, kRowsShown);
 }
 
 void UIQuestPopup::OnEnable() {

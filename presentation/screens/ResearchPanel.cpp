@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/UIIcon.h"
+#include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
@@ -32,12 +33,7 @@ constexpr float kSlotStep = 210;
 constexpr int kMaterialIcons = 4;
 
 void BuildSlot(engine::SceneObject& object) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-    rect.sizeDelta = kSlotSize;
-    auto& background = object.AddComponent<engine::Image>();
-    background.color = kSlot;
-    background.cornerRadius = kCornerRadius;
+    AddRowFrame(object, kSlotSize);
     auto& marker = ui::Panel(object, "Marker", ui::Pinned({0, 1}, {20, -20}, {100, 100}), kPanelHeader, 50);
     auto& slot = object.AddComponent<UIResearchSlot>();
     slot.txtMarker = &ui::Label(marker.Owner(), "Text", ui::Centered({100, 100}), "", kCaptionSize, kWhite);
@@ -57,39 +53,6 @@ void BuildSlot(engine::SceneObject& object) {
 }
 
 }  // namespace
-
-UIIcon& AddItemIcon(engine::SceneObject& parent, std::string name, const ui::Place& place) {
-    auto& object = ui::Node(parent, std::move(name), place);
-    const float side = place.size.y;
-    auto& background =
-        ui::Panel(object, "Background", ui::Pinned({0, 0.5f}, {0, 0}, {side, side}), kPanel, side / 2);
-    auto& picture =
-        ui::Panel(background.Owner(), "Icon", ui::Centered({side - 12, side - 12}), kWhite, (side - 12) / 2);
-    auto& amount = ui::Label(object, "Amount", ui::Pinned({1, 0.5f}, {0, 0}, {place.size.x - side, side}), "",
-                             kCaptionSize, kInk, engine::TextAlign::Left);
-    auto& icon = object.AddComponent<UIIcon>();
-    icon.imgBg = &background;
-    icon.imgIcon = &picture;
-    icon.txtAmount = &amount;
-    icon.redColor = kBad;
-    icon.greenColor = kGood;
-    icon.whiteColor = kInk;
-    return icon;
-}
-
-engine::RectTransform& AddProgressBar(engine::SceneObject& parent, std::string name, const ui::Place& place) {
-    auto& track = ui::Panel(parent, std::move(name), place, kPanelEdge, place.size.y / 2);
-    auto& fill = ui::Stretch(track.Owner(), "Fill");
-    auto& image = fill.AddComponent<engine::Image>();
-    image.color = kGood;
-    image.cornerRadius = place.size.y / 2;
-    return *fill.GetComponent<engine::RectTransform>();
-}
-
-void ShowProgress(engine::RectTransform& fill, float progress) {
-    // A progress that is not a number (no quests at all) shows an empty bar.
-    fill.anchorMax.x = progress > 0 ? std::min(progress, 1.f) : 0;
-}
 
 void UIResearchSlot::OnEnable() {
     if (btnBuy)
@@ -141,10 +104,7 @@ std::vector<Research*> UIResearchList::GetItems() {
 }
 
 void UIResearchList::OnComplete() {
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        if (engine::RectTransform* rect = slots[index]->Owner().GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -kSlotStep * static_cast<float>(index)});
-    }
+    StackRows(slots, kSlotStep);
     if (objEmpty) objEmpty->SetActive(dataCount == 0);
 }
 

@@ -20,12 +20,6 @@ namespace ui {
 struct Place;
 }
 
-// Pieces the research, quest, achievement and dock rows share: an item's token with its amount beside it,
-// and a progress bar whose fill ShowProgress sets.
-UIIcon& AddItemIcon(engine::SceneObject& parent, std::string name, const ui::Place& place);
-engine::RectTransform& AddProgressBar(engine::SceneObject& parent, std::string name, const ui::Place& place);
-void ShowProgress(engine::RectTransform& fill, float progress);
-
 // One research of the panel: what it does, the level the next purchase reaches, its price with the materials
 // it asks, and the buy button, usable only while the player can pay for all of it.
 class UIResearchSlot : public UITSlot<Research> {
