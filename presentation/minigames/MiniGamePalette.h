@@ -1,24 +1,23 @@
 #pragma once
 
-#include "engine/Math.h"
+#include "presentation/ui/UiPalette.h"
 
-// Colours and text sizes of the mini-games' screens, in canvas units of the 1080×1920 reference screen.
+// The mini-games' screens use the interface's palette and type scale, under the names their drawing uses.
 namespace minigame_palette {
 
-constexpr engine::Color kPanel = engine::Color::FromRgb(0xfff4dc);
-constexpr engine::Color kInk = engine::Color::FromRgb(0x4a2f1b);
-constexpr engine::Color kInkSoft = engine::Color::FromRgb(0x8a6a4d);
-constexpr engine::Color kWhite = engine::Color::FromRgb(0xffffff);
-constexpr engine::Color kBar = engine::Color::FromRgb(0x15395c, 0.78f);
-constexpr engine::Color kGreen = engine::Color::FromRgb(0x3cb44b);
-constexpr engine::Color kBlue = engine::Color::FromRgb(0x2d8cf0);
-constexpr engine::Color kPurple = engine::Color::FromRgb(0x8e5cf7);
-constexpr engine::Color kRed = engine::Color::FromRgb(0xe0342b);
-constexpr engine::Color kCoin = engine::Color::FromRgb(0xffc531);
-
-constexpr float kTitleSize = 64;
-constexpr float kHeadingSize = 48;
-constexpr float kBodySize = 40;
-constexpr float kCaptionSize = 32;
+using ui_palette::kBlue;
+using ui_palette::kBodySize;
+using ui_palette::kCaptionSize;
+using ui_palette::kCoin;
+using ui_palette::kGreen;
+using ui_palette::kHeadingSize;
+using ui_palette::kInk;
+using ui_palette::kInkSoft;
+using ui_palette::kPanel;
+using ui_palette::kPurple;
+using ui_palette::kTitleSize;
+using ui_palette::kWhite;
+constexpr engine::Color kBar = ui_palette::kTopBar;
+constexpr engine::Color kRed = ui_palette::kBad;
 
 }  // namespace minigame_palette
