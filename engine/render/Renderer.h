@@ -25,6 +25,14 @@ public:
     virtual void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color,
                           TextAlign align = TextAlign::Left) = 0;
     virtual Vec2 MeasureText(std::string_view text, float pixelSize) = 0;
+    // The same in the bold face; a renderer without one draws and measures bold letters as regular ones.
+    virtual void DrawBoldText(std::string_view text, Vec2 position, float pixelSize, Color color,
+                              TextAlign align = TextAlign::Left) {
+        DrawText(text, position, pixelSize, color, align);
+    }
+    virtual Vec2 MeasureBoldText(std::string_view text, float pixelSize) {
+        return MeasureText(text, pixelSize);
+    }
 
     // Draws the art named by its path under art/ without ".svg" ("buildings/fishing_hut_1"), stretched over
     // dest, multiplied by tint and turned by rotationDegrees (clockwise on screen) about dest's centre.

@@ -91,7 +91,17 @@ void SdlRenderer::DrawTriangles(std::span<const Vec2> points, std::span<const in
 
 void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelSize, Color color,
                            TextAlign align) {
-    const TextCache::Line* line = text_.Get(text, PixelSize(pixelSize));
+    DrawTextIn(FontFace::Regular, text, position, pixelSize, color, align);
+}
+
+void SdlRenderer::DrawBoldText(std::string_view text, Vec2 position, float pixelSize, Color color,
+                               TextAlign align) {
+    DrawTextIn(FontFace::Bold, text, position, pixelSize, color, align);
+}
+
+void SdlRenderer::DrawTextIn(FontFace face, std::string_view text, Vec2 position, float pixelSize,
+                             Color color, TextAlign align) {
+    const TextCache::Line* line = text_.Get(text, PixelSize(pixelSize), face);
     if (!line) return;
     const auto width = static_cast<float>(line->width);
     float left = position.x;
@@ -106,6 +116,10 @@ void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelSize
 
 Vec2 SdlRenderer::MeasureText(std::string_view text, float pixelSize) {
     return text_.Measure(text, PixelSize(pixelSize));
+}
+
+Vec2 SdlRenderer::MeasureBoldText(std::string_view text, float pixelSize) {
+    return text_.Measure(text, PixelSize(pixelSize), FontFace::Bold);
 }
 
 void SdlRenderer::DrawImage(std::string_view name, Rect dest, Color tint, float rotationDegrees) {

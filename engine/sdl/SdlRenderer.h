@@ -28,6 +28,9 @@ public:
     void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color,
                   TextAlign align = TextAlign::Left) override;
     Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void DrawBoldText(std::string_view text, Vec2 position, float pixelSize, Color color,
+                      TextAlign align = TextAlign::Left) override;
+    Vec2 MeasureBoldText(std::string_view text, float pixelSize) override;
     void DrawImage(std::string_view name, Rect dest, Color tint = {}, float rotationDegrees = 0) override;
     Vec2 ImageSize(std::string_view name) override;
 
@@ -45,6 +48,8 @@ private:
     // Fills a convex outline as a fan of triangles around its first point.
     void FillConvex(std::span<const Vec2> points, Color color);
     void DrawTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color);
+    void DrawTextIn(FontFace face, std::string_view text, Vec2 position, float pixelSize, Color color,
+                    TextAlign align);
 
     SDL_Renderer* renderer_;
     TextCache text_;

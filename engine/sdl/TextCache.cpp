@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/sdl/FontFile.h"
 
@@ -18,38 +20,57 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
         return;
     }
     ttfReady_ = true;
-    fontFile_ = FindFontFile("DejaVu Sans");
-    if (fontFile_.empty()) log::Warning("[Window] No font found through fontconfig; texts will not show");
+    regularFile_ = FindFontFile("DejaVu Sans");
+    if (regularFile_.empty()) {
+        log::Warning("[Window] No font found through fontconfig; texts will not show");
+        return;
+    }
+    boldFile_ = FindFontFile("DejaVu Sans:bold");
+    if (boldFile_.empty() || boldFile_ == regularFile_) {
+        log::Warning("[Window] No bold face found through fontconfig; bold letters are emboldened from " +
+                     regularFile_);
+        boldFile_ = regularFile_;
+        syntheticBold_ = true;
+    }
 }
 
 TextCache::~TextCache() {
     Clear();
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_) {
+        if (open.font) TTF_CloseFont(open.font);
     }
     if (ttfReady_) TTF_Quit();
 }
 
-TTF_Font* TextCache::Font(int pixelSize) {
-    if (!ttfReady_ || fontFile_.empty()) return nullptr;
-    auto [it, added] = fonts_.try_emplace(pixelSize, nullptr);
-    if (added) {
-        it->second = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-        if (!it->second) log::Warning("[Window] Can't open " + fontFile_ + ": " + TTF_GetError());
-    }
-    return it->second;
+const std::string& TextCache::FontFile(FontFace face) const {
+    return face == FontFace::Bold ? boldFile_ : regularFile_;
 }
 
-const TextCache::Line* TextCache::Get(std::string_view text, int pixelSize) {
+TTF_Font* TextCache::Font(FontFace face, int pixelSize) {
+    const std::string& file = FontFile(face);
+    if (!ttfReady_ || file.empty()) return nullptr;
+    auto [it, added] = fonts_.try_emplace({face, pixelSize});
+    OpenFont& open = it->second;
+    open.lastUsedFrame = frame_;
+    if (added) {
+        open.font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (!open.font) log::Warning("[Window] Can't open " + file + ": " + TTF_GetError());
+        if (open.font && face == FontFace::Bold && syntheticBold_)
+            TTF_SetFontStyle(open.font, TTF_STYLE_BOLD);
+    }
+    return open.font;
+}
+
+const TextCache::Line* TextCache::Get(std::string_view text, int pixelSize, FontFace face) {
     if (text.empty()) return nullptr;
-    auto& ofSize = lines_[pixelSize];
-    if (auto found = ofSize.find(text); found != ofSize.end()) {
+    if (auto found = lines_.find(std::forward_as_tuple(face, pixelSize, text)); found != lines_.end()) {
         found->second.lastUsedFrame = frame_;
         return found->second.texture ? &found->second : nullptr;
     }
-    Line& line = ofSize[std::string(text)];
+    if (lines_.size() >= kMaxLines) DropLongestUnusedLine();
+    Line& line = lines_[LineKey(face, pixelSize, text)];
     line.lastUsedFrame = frame_;
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(face, pixelSize);
     if (!font) return nullptr;
     const std::string zeroTerminated(text);
     SDL_Surface* surface =
@@ -64,8 +85,8 @@ const TextCache::Line* TextCache::Get(std::string_view text, int pixelSize) {
     return &line;
 }
 
-Vec2 TextCache::Measure(std::string_view text, int pixelSize) {
-    TTF_Font* font = Font(pixelSize);
+Vec2 TextCache::Measure(std::string_view text, int pixelSize, FontFace face) {
+    TTF_Font* font = Font(face, pixelSize);
     if (!font) return {};
     int width = 0;
     int height = 0;
@@ -74,37 +95,40 @@ Vec2 TextCache::Measure(std::string_view text, int pixelSize) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void TextCache::Release(Line& line) {
+void TextCache::DropLongestUnusedLine() {
+    const auto oldest = std::min_element(lines_.begin(), lines_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsedFrame < b.second.lastUsedFrame;
+    });
+    if (oldest == lines_.end()) return;
+    Release(oldest->second);
+    lines_.erase(oldest);
+}
+
+void TextCache::Release(const Line& line) {
     if (line.texture) SDL_DestroyTexture(line.texture);
-    line.texture = nullptr;
 }
 
 void TextCache::EndFrame() {
-    for (auto& [size, ofSize] : lines_) {
-        for (auto it = ofSize.begin(); it != ofSize.end();) {
-            if (frame_ - it->second.lastUsedFrame > kUnusedFramesBeforeRelease) {
-                Release(it->second);
-                it = ofSize.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    std::erase_if(lines_, [](const auto& entry) { return entry.second.empty(); });
+    const auto unused = [this](int64_t lastUsedFrame) {
+        return frame_ - lastUsedFrame > kUnusedFramesBeforeRelease;
+    };
+    std::erase_if(lines_, [&](const auto& entry) {
+        if (!unused(entry.second.lastUsedFrame)) return false;
+        Release(entry.second);
+        return true;
+    });
+    std::erase_if(fonts_, [&](const auto& entry) {
+        // A font that failed to open stays failed rather than being warned about again.
+        if (!entry.second.font || !unused(entry.second.lastUsedFrame)) return false;
+        TTF_CloseFont(entry.second.font);
+        return true;
+    });
     ++frame_;
 }
 
 void TextCache::Clear() {
-    for (auto& [size, ofSize] : lines_) {
-        for (auto& [text, line] : ofSize) Release(line);
-    }
+    for (auto& [key, line] : lines_) Release(line);
     lines_.clear();
-}
-
-std::size_t TextCache::Size() const {
-    std::size_t count = 0;
-    for (const auto& [size, ofSize] : lines_) count += ofSize.size();
-    return count;
 }
 
 }  // namespace engine::sdl

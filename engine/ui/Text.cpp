@@ -10,8 +10,6 @@ namespace {
 
 // Distance between the tops of two lines, as a multiple of the letter size.
 constexpr float kLineSpacing = 1.2f;
-// Bold letters are drawn twice, the second time this share of their size to the right.
-constexpr float kBoldOffset = 0.045f;
 
 void WrapParagraph(std::string_view paragraph, const std::function<float(std::string_view)>& widthOf,
                    float maxWidth, std::vector<std::string>& lines) {
@@ -65,8 +63,8 @@ void Text::DrawRich(Renderer& renderer, const ScreenPlacement& placement, Color 
     // Coloured stretches fade with the label's groups just like its own colour.
     const float fade = color.a > 0 ? shown.a / color.a : 0;
     const auto measure = [&](std::string_view letters, const RichStyle& style) {
-        const float width = renderer.MeasureText(letters, style.size).x;
-        return style.bold ? width + style.size * kBoldOffset : width;
+        return style.bold ? renderer.MeasureBoldText(letters, style.size).x
+                          : renderer.MeasureText(letters, style.size).x;
     };
     const RichLayout layout = LayoutRichText(ParseRichText(text, base), measure, wrap ? rect.width : 0);
 
@@ -86,10 +84,10 @@ void Text::DrawRich(Renderer& renderer, const ScreenPlacement& placement, Color 
                               {position.x, position.y, placed.size.x, placed.size.y}, Color{1, 1, 1, fade});
             continue;
         }
-        const float size = placed.run.style.size;
-        renderer.DrawText(placed.run.text, position, size, letters);
         if (placed.run.style.bold) {
-            renderer.DrawText(placed.run.text, {position.x + size * kBoldOffset, position.y}, size, letters);
+            renderer.DrawBoldText(placed.run.text, position, placed.run.style.size, letters);
+        } else {
+            renderer.DrawText(placed.run.text, position, placed.run.style.size, letters);
         }
     }
 }

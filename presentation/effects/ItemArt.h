@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Math.h"
 
 class ItemConfig;
@@ -7,7 +9,10 @@ namespace engine {
 class Image;
 }
 
-// How an item looks on the interface: its colour, used by tokens, icons and the inline icons of texts.
+// The art of an item's icon under art/ ("icons/items/coins" for the icon "items/coins").
+std::string ItemIconArt(const ItemConfig& item);
+// The item's own colour: the round token that stands in for a missing icon.
 engine::Color ItemColor(const ItemConfig& item);
-// Turns the image into the item's round token.
+// Shows the item's icon on the image, untinted; when the icon's art file is missing, the item's round token
+// instead, after one warning per icon.
 void ShowItemArt(engine::Image& image, const ItemConfig& item);
