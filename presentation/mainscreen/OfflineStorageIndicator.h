@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "economy/offline/OfflineStorageBadgeState.h"
 #include "presentation/ui/Indicator.h"
 
 // The red dot on the offline storage button: today's instalment toward the next storage stage can be paid.
@@ -13,9 +11,4 @@ class OfflineStorageIndicator : public Indicator {
 protected:
     bool ShouldShow() const override;
     void Subscribe(std::vector<engine::Subscription>& subscriptions) override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::optional<OfflineStorageBadgeState> badge_;
 };

@@ -103,6 +103,21 @@ TEST_F(ScreenMenuIndicatorsTest, TheStorageDotComesBackOnTheHeartbeatOnceTheDayA
     EXPECT_TRUE(StorageDotShown());
 }
 
+TEST_F(ScreenMenuIndicatorsTest, AScreenBuiltBeforeThePlayersRecordIsLoadedShowsTheStorageDotOnTheHeartbeat) {
+    Player* loaded = App::Player;
+    App::Player = nullptr;
+    const MainScreen early =
+        BuildMainScreen(canvas, ui::Stretch(canvas, "Early windows"), App::Configs->Get<GameConfig>());
+    Step();
+    engine::SceneObject& dot = *early.offlineStorage->Owner().FindChild("RedDot");
+    EXPECT_FALSE(dot.ActiveSelf());
+
+    App::Player = loaded;
+    Events::OnEverySecond.Raise();
+
+    EXPECT_TRUE(dot.ActiveSelf());
+}
+
 // How the storage stands, and whether its opener shows the red dot then.
 struct StorageCase {
     const char* name;
