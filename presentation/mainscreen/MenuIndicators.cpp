@@ -70,9 +70,11 @@ void AddMenuIndicators(const MainScreen& screen) {
                               On(Events::OnEverySecond)});
                 break;
             case WindowID::Expeditions:
+                // Also once the island is in: a ship that came back while the game was closed raises nothing,
+                // and the screen is built before the player's record is loaded.
                 AddIndicator(*button, [](Player& player) { return player.expeditions.IsAnyToClaim(); },
                              {On(Events::OnShipsChanged), On(Events::OnExpeditionEnded),
-                              On(Events::OnExpeditionCompleted)});
+                              On(Events::OnExpeditionCompleted), On(Events::OnLevelAnimationComplete)});
                 break;
             default:
                 break;

@@ -103,19 +103,46 @@ TEST_F(ScreenMenuIndicatorsTest, TheStorageDotComesBackOnTheHeartbeatOnceTheDayA
     EXPECT_TRUE(StorageDotShown());
 }
 
-TEST_F(ScreenMenuIndicatorsTest, AScreenBuiltBeforeThePlayersRecordIsLoadedShowsTheStorageDotOnTheHeartbeat) {
-    Player* loaded = App::Player;
-    App::Player = nullptr;
-    const MainScreen early =
-        BuildMainScreen(canvas, ui::Stretch(canvas, "Early windows"), App::Configs->Get<GameConfig>());
-    Step();
-    engine::SceneObject& dot = *early.offlineStorage->Owner().FindChild("RedDot");
-    EXPECT_FALSE(dot.ActiveSelf());
+// The game builds its screen before it loads the player's record.
+class EarlyScreenTest : public ScreenMenuIndicatorsTest {
+protected:
+    EarlyScreenTest() {
+        App::Player = nullptr;
+        early =
+            BuildMainScreen(canvas, ui::Stretch(canvas, "Early windows"), App::Configs->Get<GameConfig>());
+        Step();
+    }
+    ~EarlyScreenTest() override { App::Player = loaded; }
+
+    static bool Dot(const UIMainMenuButton& opener) {
+        return opener.Owner().FindChild("RedDot")->ActiveSelf();
+    }
+    UIMainMenuButton& Ships() const { return *early.menu[4]; }
+
+    Player* const loaded = App::Player;
+    MainScreen early;
+};
+
+TEST_F(EarlyScreenTest, TheStorageDotShowsOnTheFirstHeartbeatAfterTheRecordIsLoaded) {
+    EXPECT_FALSE(Dot(*early.offlineStorage));
 
     App::Player = loaded;
     Events::OnEverySecond.Raise();
 
-    EXPECT_TRUE(dot.ActiveSelf());
+    EXPECT_TRUE(Dot(*early.offlineStorage));
+}
+
+TEST_F(EarlyScreenTest, AShipThatCameBackWhileTheGameWasClosedShowsItsDotOnceTheIslandIsIn) {
+    ASSERT_EQ(Ships().windowID, WindowID::Expeditions);
+    loaded->ships.AddNewShip(kRaft);
+    loaded->expeditions.StartExpedition(kReefFishing, kRaft);
+    loaded->expeditions.EndExpedition(kReefFishing);
+    EXPECT_FALSE(Dot(Ships()));
+
+    App::Player = loaded;
+    Events::OnLevelAnimationComplete.Raise();
+
+    EXPECT_TRUE(Dot(Ships()));
 }
 
 // How the storage stands, and whether its opener shows the red dot then.
