@@ -1,5 +1,6 @@
 #include "presentation/mainscreen/MainScreen.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/config/GameConfig.h"
@@ -12,6 +13,7 @@
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/mainscreen/InlineIconArt.h"
 #include "presentation/mainscreen/MenuIndicators.h"
+#include "presentation/mainscreen/OpenerIconArt.h"
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/DockPanel.h"
 #include "presentation/screens/DoubleProfitsBoat.h"
@@ -40,6 +42,9 @@ using engine::Vec2;
 constexpr float kTopBarHeight = 170;
 constexpr float kMenuHeight = 230;
 constexpr engine::Color kPill = engine::Color::FromRgb(0x0b2238, 0.85f);
+// The openers without a caption (the gear, the chest) are a fingertip square.
+constexpr float kRoundOpener = kMinButtonHeight;
+constexpr float kBarMargin = 24;
 
 UICurrencyWidget& AddCounter(engine::SceneObject& bar, const char* name, const ui::Place& place,
                              ItemConfig* item, const char* format) {
@@ -55,6 +60,37 @@ UICurrencyWidget& AddCounter(engine::SceneObject& bar, const char* name, const u
     return widget;
 }
 
+// A button that toggles its window: a rounded tile with its picture, an optional caption under it, the
+// highlight shown while its window is open and the red dot its indicator lights.
+UIMainMenuButton& AddOpener(engine::SceneObject& parent, const char* name, const ui::Place& place, int icon,
+                            const char* caption, WindowID window) {
+    auto& object = ui::Node(parent, name, place);
+    object.SetActive(false);
+    auto& background = object.AddComponent<engine::Image>();
+    background.color = kPanelHeader;
+    background.cornerRadius = 36;
+    auto& hover = ui::Panel(object, "Hover", ui::Centered(place.size + Vec2{10, 10}),
+                            engine::Color::FromRgb(0xffd60a, 0.9f), 40);
+    hover.Owner().SetAsFirstSibling();
+    hover.Owner().SetActive(false);
+    const bool captioned = caption != nullptr;
+    const float iconSize = captioned ? 96 : 80;
+    auto& picture =
+        ui::Label(object, "Icon", ui::Centered({iconSize + 24, iconSize + 24}, {0, captioned ? 22.f : 0.f}),
+                  "<sprite=" + std::to_string(icon) + ">", iconSize, kWhite);
+    if (captioned)
+        ui::Label(object, "Caption", ui::Pinned({0.5f, 0}, {0, 10}, {place.size.x, 48}), caption, 30, kWhite);
+    auto& dot = ui::Panel(object, "RedDot", ui::Pinned({1, 1}, {8, 8}, {44, 44}), kBadge, 22);
+    dot.Owner().SetActive(false);
+    auto& button = object.AddComponent<UIMainMenuButton>();
+    button.windowID = window;
+    button.imgBG = &background;
+    button.iconT = &picture.Owner();
+    button.objHover = &hover.Owner();
+    object.SetActive(true);
+    return button;
+}
+
 void BuildTopBar(engine::SceneObject& hud, const GameConfig* game, MainScreen& screen) {
     auto& bar = ui::Panel(hud, "TopBar", ui::Pinned({0.5f, 1}, {0, 0}, {1080, kTopBarHeight}), kTopBar);
     bar.raycastTarget = false;
@@ -62,13 +98,24 @@ void BuildTopBar(engine::SceneObject& hud, const GameConfig* game, MainScreen& s
     ItemConfig* hard = game ? game->hardCurrency.Get() : nullptr;
     screen.coins = &AddCounter(bar.Owner(), "Coins", ui::Pinned({0, 0.5f}, {28, 10}, {400, 100}), soft,
                                "<sprite=0> {0}");
-    screen.gems = &AddCounter(bar.Owner(), "Gems", ui::Pinned({1, 0.5f}, {-28, 10}, {300, 100}), hard,
+    screen.gems = &AddCounter(bar.Owner(), "Gems",
+                              ui::Pinned({1, 0.5f}, {-kBarMargin - kRoundOpener - 20, 10}, {300, 100}), hard,
                               "<sprite=2> {0}");
+    screen.settings = &AddOpener(bar.Owner(), "Settings",
+                                 ui::Pinned({1, 0.5f}, {-kBarMargin, 10}, {kRoundOpener, kRoundOpener}),
+                                 kGearIcon, nullptr, WindowID::Settings);
+    constexpr Vec2 kIncomeSize{300, 72};
     auto& income = ui::Panel(hud, "IncomePerSecond",
-                             ui::Pinned({0.5f, 1}, {0, -kTopBarHeight - 10}, {300, 72}), kPill, 36);
+                             ui::Pinned({0.5f, 1}, {0, -kTopBarHeight - 10}, kIncomeSize), kPill, 36);
     auto& incomeText = ui::Label(income.Owner(), "Text", ui::Centered({280, 72}), "", kCaptionSize, kCoin,
                                  engine::TextAlign::Center);
     incomeText.Owner().AddComponent<UIIncomePerSec>();
+    // Beside the income, top edges level: what the storage keeps while the game is closed.
+    screen.offlineStorage =
+        &AddOpener(hud, "OfflineStorage",
+                   ui::Pinned({0.5f, 1}, {kIncomeSize.x / 2 + 20 + kRoundOpener / 2, -kTopBarHeight - 10},
+                              {kRoundOpener, kRoundOpener}),
+                   kChestIcon, nullptr, WindowID::OfflineIncomeStorage);
 }
 
 struct MenuEntry {
@@ -83,39 +130,23 @@ constexpr MenuEntry kMenu[] = {
     {"Research", "Research", kResearchIcon, WindowID::ResearchPanel},
     {"Skills", "Skills", kSkillsIcon, WindowID::SkillsPanel},
     {"Quests", "Quests", kQuestsIcon, WindowID::Quests},
+    {"Ships", "Ships", kShipIcon, WindowID::Expeditions},
     {"Shop", "Shop", 2, WindowID::ShopPanel},
 };
-
-UIMainMenuButton& AddMenuButton(engine::SceneObject& menu, const MenuEntry& entry, float x) {
-    auto& object = ui::Node(menu, entry.name, ui::Pinned({0, 0.5f}, {x, 8}, {190, 190}));
-    object.SetActive(false);
-    auto& background = object.AddComponent<engine::Image>();
-    background.color = kPanelHeader;
-    background.cornerRadius = 36;
-    auto& hover =
-        ui::Panel(object, "Hover", ui::Centered({200, 200}), engine::Color::FromRgb(0xffd60a, 0.9f), 40);
-    hover.Owner().SetAsFirstSibling();
-    hover.Owner().SetActive(false);
-    auto& icon = ui::Label(object, "Icon", ui::Centered({120, 120}, {0, 22}),
-                           "<sprite=" + std::to_string(entry.icon) + ">", 96, kWhite);
-    ui::Label(object, "Caption", ui::Pinned({0.5f, 0}, {0, 10}, {190, 48}), entry.caption, 30, kWhite);
-    auto& dot = ui::Panel(object, "RedDot", ui::Pinned({1, 1}, {8, 8}, {44, 44}), kBadge, 22);
-    dot.Owner().SetActive(false);
-    auto& button = object.AddComponent<UIMainMenuButton>();
-    button.windowID = entry.window;
-    button.imgBG = &background;
-    button.iconT = &icon.Owner();
-    button.objHover = &hover.Owner();
-    object.SetActive(true);
-    return button;
-}
+constexpr float kMenuButtonWidth = 166;
+constexpr float kMenuButtonHeight = 190;
+constexpr int kMenuButtons = static_cast<int>(std::size(kMenu));
+// The same gap between the buttons and at both ends.
+constexpr float kMenuGap = (1080 - kMenuButtons * kMenuButtonWidth) / (kMenuButtons + 1);
 
 void BuildMenu(engine::SceneObject& hud, MainScreen& screen) {
     auto& menu = ui::Panel(hud, "Menu", ui::Pinned({0.5f, 0}, {0, 0}, {1080, kMenuHeight}), kTopBar);
-    float x = 25;
+    float x = kMenuGap;
     for (const MenuEntry& entry : kMenu) {
-        screen.menu.push_back(&AddMenuButton(menu.Owner(), entry, x));
-        x += 210;
+        screen.menu.push_back(&AddOpener(menu.Owner(), entry.name,
+                                         ui::Pinned({0, 0.5f}, {x, 8}, {kMenuButtonWidth, kMenuButtonHeight}),
+                                         entry.icon, entry.caption, entry.window));
+        x += kMenuButtonWidth + kMenuGap;
     }
 }
 
@@ -137,6 +168,7 @@ void BuildInfoBox(engine::SceneObject& root) {
 MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObject& windows,
                            const GameConfig* game) {
     RegisterInlineIconArt();
+    RegisterOpenerIconArt();
     MainScreen screen;
     screen.hud = &ui::Stretch(interfaceRoot, "MainScreen");
     screen.hud->SetAsFirstSibling();

@@ -9,6 +9,7 @@
 #include "core/Player.h"
 #include "engine/SceneObject.h"
 #include "presentation/mainscreen/MainScreen.h"
+#include "presentation/mainscreen/OfflineStorageIndicator.h"
 #include "presentation/ui/Indicator.h"
 #include "presentation/ui/UIMainMenuButton.h"
 
@@ -23,19 +24,27 @@ Listen On(Event<Args...>& event) {
     };
 }
 
-void AddIndicator(UIMainMenuButton& button, std::function<bool(Player&)> condition,
-                  std::vector<Listen> events) {
+// Puts an indicator of the kind on the button's red dot; the button is switched off meanwhile, so the
+// indicator looks for the first time with everything it needs.
+template <class Kind, class Configure>
+void AddIndicatorOf(UIMainMenuButton& button, Configure configure) {
     engine::SceneObject& object = button.Owner();
     const bool wasActive = object.ActiveSelf();
-    // Switched off while it is set up, so the indicator looks for the first time with its condition known.
     object.SetActive(false);
-    auto& indicator = object.AddComponent<FunctionIndicator>();
+    auto& indicator = object.AddComponent<Kind>();
     indicator.objContent = object.FindChild("RedDot");
-    indicator.shouldShow = [condition = std::move(condition)] {
-        return App::Player && condition(*App::Player);
-    };
-    indicator.events = std::move(events);
+    configure(indicator);
     object.SetActive(wasActive);
+}
+
+void AddIndicator(UIMainMenuButton& button, std::function<bool(Player&)> condition,
+                  std::vector<Listen> events) {
+    AddIndicatorOf<FunctionIndicator>(button, [&](FunctionIndicator& indicator) {
+        indicator.shouldShow = [condition = std::move(condition)] {
+            return App::Player && condition(*App::Player);
+        };
+        indicator.events = std::move(events);
+    });
 }
 
 }  // namespace
@@ -60,8 +69,16 @@ void AddMenuIndicators(const MainScreen& screen) {
                              {On(Events::OnQuestCompleted), On(Events::OnAchivementChanged),
                               On(Events::OnEverySecond)});
                 break;
+            case WindowID::Expeditions:
+                // Also once the island is in: a ship that came back while the game was closed raises nothing,
+                // and the screen is built before the player's record is loaded.
+                AddIndicator(*button, [](Player& player) { return player.expeditions.IsAnyToClaim(); },
+                             {On(Events::OnShipsChanged), On(Events::OnExpeditionEnded),
+                              On(Events::OnExpeditionCompleted), On(Events::OnLevelAnimationComplete)});
+                break;
             default:
                 break;
         }
     }
+    if (screen.offlineStorage) AddIndicatorOf<OfflineStorageIndicator>(*screen.offlineStorage, [](auto&) {});
 }

@@ -11,7 +11,8 @@ class UICloudCoveragePanel;
 
 // What the player sees of the world manager's island changes: at a prestige the camera climbs into closing
 // clouds; when an island has loaded the clouds part over it with its name while the camera comes down, and
-// the player's camera controls return when the intro is over.
+// the player's camera controls return when the intro is over. The name sits on a dark plate, so it reads
+// over the white clouds.
 class IslandTransitionView : public MonoBase {
 public:
     engine::Ref<CameraController> cameraRig;
@@ -24,6 +25,8 @@ protected:
 private:
     void OnTransitionStarted();
     void OnIslandLoaded();
+    void SetNameOnPlate();
 
     std::vector<engine::Subscription> subscriptions_;
+    bool nameOnPlate_ = false;
 };

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "activities/minirewards/MiniRewardType.h"
 #include "core/App.h"
+#include "core/Epoch.h"
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
+#include "economy/offline/OfflineIncome.h"
 #include "engine/SceneObject.h"
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/ui/UIMainMenuButton.h"
@@ -17,6 +23,8 @@
 namespace {
 
 constexpr uint64_t kFindChests = 638400000000015002;
+constexpr uint64_t kReefFishing = 638400000000014101;
+constexpr uint64_t kRaft = 638400000000014001;
 
 // The main screen's menu of the shipped game for a new player, whose day is settled.
 class ScreenMenuIndicatorsTest : public UiCanvasTest<ShippedContentTest> {
@@ -27,6 +35,7 @@ protected:
         hub.softCurrencyConfig = game->softCurrency.Get();
         hub.hardCurrencyConfig = game->hardCurrency.Get();
         player->GlobalResetTimestamp();
+        player->offlineIncome.Initialize();
         screen = BuildMainScreen(canvas, ui::Stretch(canvas, "Windows"), game);
         Step();
     }
@@ -39,12 +48,15 @@ protected:
         return false;
     }
 
+    bool StorageDotShown() const { return screen.offlineStorage->Owner().FindChild("RedDot")->ActiveSelf(); }
+    OfflineIncome& Storage() { return player->offlineIncome; }
+
     MainScreen screen;
 };
 
 TEST_F(ScreenMenuIndicatorsTest, ANewPlayerSeesNoRedDot) {
     for (const WindowID window : {WindowID::Upgrades, WindowID::ResearchPanel, WindowID::SkillsPanel,
-                                  WindowID::Quests, WindowID::ShopPanel})
+                                  WindowID::Quests, WindowID::Expeditions, WindowID::ShopPanel})
         EXPECT_FALSE(DotShown(window)) << static_cast<int>(window);
 }
 
@@ -64,5 +76,113 @@ TEST_F(ScreenMenuIndicatorsTest, TheQuestsDotShowsOnTheHeartbeatAfterAQuestIsRea
     player->quests.Claim(kFindChests);
     EXPECT_FALSE(DotShown(WindowID::Quests));
 }
+
+TEST_F(ScreenMenuIndicatorsTest, TheShipsDotShowsWhileAShipIsBackWithItsRewardsAndGoesWithTheClaim) {
+    player->ships.AddNewShip(kRaft);
+    player->expeditions.StartExpedition(kReefFishing, kRaft);
+    EXPECT_FALSE(DotShown(WindowID::Expeditions));
+
+    player->expeditions.EndExpedition(kReefFishing);
+    EXPECT_TRUE(DotShown(WindowID::Expeditions));
+
+    player->expeditions.ClaimRewards(kReefFishing);
+    EXPECT_FALSE(DotShown(WindowID::Expeditions));
+}
+
+TEST_F(ScreenMenuIndicatorsTest, TheStorageDotComesBackOnTheHeartbeatOnceTheDayAfterAnInstalmentIsOver) {
+    ASSERT_TRUE(StorageDotShown()) << "a new storage waits for its first instalment";
+    player->inventory.SetAmount(Storage().GetNextStage()->price.currency.id, Storage().AmountToPay());
+    Storage().Upgrade();
+    EXPECT_FALSE(StorageDotShown());
+
+    clock.Advance(OfflineIncome::SECONDS_BETWEEN_PAYMENTS);
+    Step();
+    EXPECT_FALSE(StorageDotShown()) << "nothing has told the dot yet";
+    Events::OnEverySecond.Raise();
+
+    EXPECT_TRUE(StorageDotShown());
+}
+
+// The game builds its screen before it loads the player's record.
+class EarlyScreenTest : public ScreenMenuIndicatorsTest {
+protected:
+    EarlyScreenTest() {
+        App::Player = nullptr;
+        early =
+            BuildMainScreen(canvas, ui::Stretch(canvas, "Early windows"), App::Configs->Get<GameConfig>());
+        Step();
+    }
+    ~EarlyScreenTest() override { App::Player = loaded; }
+
+    static bool Dot(const UIMainMenuButton& opener) {
+        return opener.Owner().FindChild("RedDot")->ActiveSelf();
+    }
+    UIMainMenuButton& Ships() const { return *early.menu[4]; }
+
+    Player* const loaded = App::Player;
+    MainScreen early;
+};
+
+TEST_F(EarlyScreenTest, TheStorageDotShowsOnTheFirstHeartbeatAfterTheRecordIsLoaded) {
+    EXPECT_FALSE(Dot(*early.offlineStorage));
+
+    App::Player = loaded;
+    Events::OnEverySecond.Raise();
+
+    EXPECT_TRUE(Dot(*early.offlineStorage));
+}
+
+TEST_F(EarlyScreenTest, AShipThatCameBackWhileTheGameWasClosedShowsItsDotOnceTheIslandIsIn) {
+    ASSERT_EQ(Ships().windowID, WindowID::Expeditions);
+    loaded->ships.AddNewShip(kRaft);
+    loaded->expeditions.StartExpedition(kReefFishing, kRaft);
+    loaded->expeditions.EndExpedition(kReefFishing);
+    EXPECT_FALSE(Dot(Ships()));
+
+    App::Player = loaded;
+    Events::OnLevelAnimationComplete.Raise();
+
+    EXPECT_TRUE(Dot(Ships()));
+}
+
+// How the storage stands, and whether its opener shows the red dot then.
+struct StorageCase {
+    const char* name;
+    std::function<void(OfflineIncome&)> given;
+    bool dot;
+};
+void PrintTo(const StorageCase& storage, std::ostream* out) {
+    *out << storage.name;
+}
+
+class StorageDotTest : public ScreenMenuIndicatorsTest, public ::testing::WithParamInterface<StorageCase> {};
+
+TEST_P(StorageDotTest, TheDotShowsExactlyWhileAnInstalmentCanBePaid) {
+    GetParam().given(Storage());
+    Events::OnOfflineIncomeChanged.Raise();
+
+    EXPECT_EQ(StorageDotShown(), GetParam().dot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, StorageDotTest,
+                         ::testing::Values(StorageCase{"NewStorage", [](OfflineIncome&) {}, true},
+                                           StorageCase{"InstalmentPaidAnHourAgo",
+                                                       [](OfflineIncome& storage) {
+                                                           storage.lastTimePayTimestamp =
+                                                               Epoch::Timestamp() +
+                                                               OfflineIncome::SECONDS_BETWEEN_PAYMENTS - 3600;
+                                                       },
+                                                       false},
+                                           StorageCase{"WaitJustOver",
+                                                       [](OfflineIncome& storage) {
+                                                           storage.lastTimePayTimestamp = Epoch::Timestamp();
+                                                       },
+                                                       true},
+                                           StorageCase{"LastStage",
+                                                       [](OfflineIncome& storage) {
+                                                           while (!storage.IsOnMaxLevel()) ++storage.level;
+                                                       },
+                                                       false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
