@@ -13,7 +13,6 @@
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/mainscreen/InlineIconArt.h"
 #include "presentation/mainscreen/MenuIndicators.h"
-#include "presentation/mainscreen/OpenerIconArt.h"
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/DockPanel.h"
 #include "presentation/screens/DoubleProfitsBoat.h"
@@ -103,7 +102,7 @@ void BuildTopBar(engine::SceneObject& hud, const GameConfig* game, MainScreen& s
                               "<sprite=2> {0}");
     screen.settings = &AddOpener(bar.Owner(), "Settings",
                                  ui::Pinned({1, 0.5f}, {-kBarMargin, 10}, {kRoundOpener, kRoundOpener}),
-                                 kGearIcon, nullptr, WindowID::Settings);
+                                 kSettingsIcon, nullptr, WindowID::Settings);
     constexpr Vec2 kIncomeSize{300, 72};
     auto& income = ui::Panel(hud, "IncomePerSecond",
                              ui::Pinned({0.5f, 1}, {0, -kTopBarHeight - 10}, kIncomeSize), kPill, 36);
@@ -115,7 +114,7 @@ void BuildTopBar(engine::SceneObject& hud, const GameConfig* game, MainScreen& s
         &AddOpener(hud, "OfflineStorage",
                    ui::Pinned({0.5f, 1}, {kIncomeSize.x / 2 + 20 + kRoundOpener / 2, -kTopBarHeight - 10},
                               {kRoundOpener, kRoundOpener}),
-                   kChestIcon, nullptr, WindowID::OfflineIncomeStorage);
+                   kStorageIcon, nullptr, WindowID::OfflineIncomeStorage);
 }
 
 struct MenuEntry {
@@ -130,8 +129,8 @@ constexpr MenuEntry kMenu[] = {
     {"Research", "Research", kResearchIcon, WindowID::ResearchPanel},
     {"Skills", "Skills", kSkillsIcon, WindowID::SkillsPanel},
     {"Quests", "Quests", kQuestsIcon, WindowID::Quests},
-    {"Ships", "Ships", kShipIcon, WindowID::Expeditions},
-    {"Shop", "Shop", 2, WindowID::ShopPanel},
+    {"Ships", "Ships", kDockIcon, WindowID::Expeditions},
+    {"Shop", "Shop", kShopIcon, WindowID::ShopPanel},
 };
 constexpr float kMenuButtonWidth = 166;
 constexpr float kMenuButtonHeight = 190;
@@ -168,7 +167,6 @@ void BuildInfoBox(engine::SceneObject& root) {
 MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObject& windows,
                            const GameConfig* game) {
     RegisterInlineIconArt();
-    RegisterOpenerIconArt();
     MainScreen screen;
     screen.hud = &ui::Stretch(interfaceRoot, "MainScreen");
     screen.hud->SetAsFirstSibling();
