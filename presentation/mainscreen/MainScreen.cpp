@@ -27,6 +27,7 @@
 #include "presentation/screens/SkillsPanel.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/screens/UIOfflineIncomePopup.h"
+#include "presentation/screens/UpgradeModeBar.h"
 #include "presentation/ui/InfoBox.h"
 #include "presentation/ui/UICurrencyWidget.h"
 #include "presentation/ui/UIMainMenuButton.h"
@@ -188,6 +189,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildSkillPopup(windows);
     BuildShopPanel(windows);
     BuildDockPanel(windows);
+    BuildUpgradeModeBar(windows, kMenuHeight);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();

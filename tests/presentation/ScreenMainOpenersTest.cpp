@@ -60,15 +60,14 @@ TEST_P(ScreenMainOpenersTest, ATapOnTheOpenerOpensItsWindowAndLightsTheOpenerUp)
     EXPECT_TRUE(opener->Active());
 }
 
-INSTANTIATE_TEST_SUITE_P(Openers, ScreenMainOpenersTest,
-                         ::testing::Values(Opener{"Settings", WindowID::Settings},
-                                           Opener{"OfflineStorage", WindowID::OfflineIncomeStorage},
-                                           Opener{"Ships", WindowID::Expeditions},
-                                           Opener{"Research", WindowID::ResearchPanel},
-                                           Opener{"Skills", WindowID::SkillsPanel},
-                                           Opener{"Quests", WindowID::Quests},
-                                           Opener{"Shop", WindowID::ShopPanel}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Openers, ScreenMainOpenersTest,
+    ::testing::Values(Opener{"Upgrades", WindowID::Upgrades}, Opener{"Settings", WindowID::Settings},
+                      Opener{"OfflineStorage", WindowID::OfflineIncomeStorage},
+                      Opener{"Ships", WindowID::Expeditions}, Opener{"Research", WindowID::ResearchPanel},
+                      Opener{"Skills", WindowID::SkillsPanel}, Opener{"Quests", WindowID::Quests},
+                      Opener{"Shop", WindowID::ShopPanel}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ScreenMainOpenersTest, ASecondTapOnShipsClosesTheDockAndPutsTheLightOut) {
     UIMainMenuButton& ships = *OpenerOf(WindowID::Expeditions);
@@ -80,6 +79,19 @@ TEST_F(ScreenMainOpenersTest, ASecondTapOnShipsClosesTheDockAndPutsTheLightOut) 
 
     EXPECT_FALSE(manager->IsOpened(WindowID::Expeditions));
     EXPECT_FALSE(ships.Active());
+}
+
+TEST_F(ScreenMainOpenersTest, TheUpgradesButtonTurnsTheBuildingsUpgradePanelsOnUntilDone) {
+    Tap(OpenerOf(WindowID::Upgrades)->Owner());
+    StepSeconds(1);
+    ASSERT_TRUE(manager->IsOpened(WindowID::BuildingUpgrade));
+
+    Tap(*windows.FindChild("UpgradeMode")->FindChild("Done"));
+    StepSeconds(1);
+
+    EXPECT_FALSE(manager->IsOpened(WindowID::Upgrades));
+    EXPECT_FALSE(manager->IsOpened(WindowID::BuildingUpgrade));
+    EXPECT_FALSE(OpenerOf(WindowID::Upgrades)->Active());
 }
 
 }  // namespace
