@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,22 +12,15 @@
 #include "core/Events.h"
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
-#include "core/config/ContentLoader.h"
-#include "core/config/ContentTypes.h"
-#include "core/rewards/PlayerProgress.h"
-#include "economy/PlayerEconomy.h"
-#include "economy/modifiers/EconomyInputs.h"
 #include "engine/Scene.h"
-#include "engine/input/Input.h"
-#include "presentation/scenes/GameplayScene.h"
 #include "presentation/windows/WindowManager.h"
-#include "tests/support/HeadlessEngine.h"
+#include "tests/support/WholeGameTest.h"
 
 namespace {
 
-// The whole game on the shipped content, played with scripted fingers from a mini-game's floating button
-// through its popup to the island again.
-class MiniGamesInGameTest : public HeadlessEngineTest {
+// The coconut slice offered in the whole game, played with scripted fingers from its floating button through
+// its popup to the island again.
+class MiniGamesInGameTest : public WholeGameTest {
 protected:
     // Screen points of the 1080×1920 headless screen.
     static constexpr engine::Vec2 kCocoSliceButton{960, 920};
@@ -36,36 +28,11 @@ protected:
     static constexpr engine::Vec2 kCocoSliceQuit{950, 110};
 
     MiniGamesInGameTest() {
-        RegisterContentTypes();
-        ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
-        EXPECT_EQ(content.error, "");
-        auto shared = std::make_shared<std::unique_ptr<MasterConfig>>(std::move(content.master));
-        engine::SceneManager::Register(std::string(GameplayScene::kName), [shared](engine::Scene& scene) {
-            GameplayScene::Build(scene, std::move(*shared));
-        });
-        InstallPlayerEconomy();
-        bool introOver = false;
-        auto intro = Events::OnLevelAnimationComplete.Add([&introOver] { introOver = true; });
-        engine::SceneManager::Load(GameplayScene::kName);
-        // The island's intro plays first; the interface comes in when it ends.
-        for (int frame = 0; frame < 60 * 10 && !introOver; ++frame) Step();
         App::Player->tutorial.CompleteAll();
         App::Configs->Get<MonsterFightConfig>()->isEnabled = false;
         App::Configs->Get<FishingConfig>()->isEnabled = false;
         App::Configs->Get<CocoSliveConfig>()->spawnChance = 100;
         tokens.push_back(Events::OnMiniGameEnded.Add([this](uint64_t id) { ended.push_back(id); }));
-    }
-
-    ~MiniGamesInGameTest() override {
-        EconomyInputs::Install(nullptr);
-        PlayerProgress::Install(nullptr);
-    }
-
-    void Tap(engine::Vec2 screen) {
-        engine::Input::FingerDown(1, screen);
-        Step();
-        engine::Input::FingerUp(1, screen);
-        Step();
     }
 
     std::vector<uint64_t> ended;
