@@ -54,6 +54,8 @@ void TapController::OnEnable() {
     subscriptions_.push_back(
         Events::OnSwipe.Add([this](const engine::FingerGesture& f) { OnSwipeStart(f); }));
     subscriptions_.push_back(
+        engine::Gestures::OnFingerDown([this](const engine::FingerGesture& f) { OnFingerDown(f); }));
+    subscriptions_.push_back(
         engine::Gestures::OnFingerHeld([this](const engine::FingerGesture& f) { OnFingerHeld(f); }));
     subscriptions_.push_back(
         engine::Gestures::OnFingerUp([this](const engine::FingerGesture& f) { OnFingerUp(f); }));

@@ -73,6 +73,21 @@ TEST_F(SwipeCollectTest, LeavingABuildingAndComingBackCollectsItAgainButStayingO
     EXPECT_EQ(claimed, (std::vector<uint64_t>{kFishingHut, kCoconutGrove, kFishingHut}));
 }
 
+TEST_F(SwipeCollectTest, AFingerThatGoesDownOnABuildingHoldsTheCameraFromItsFirstMove) {
+    const engine::Vec3 cameraBefore = engine::Camera::Main()->GetTransform().WorldPosition();
+
+    engine::Input::FingerDown(0, ScreenOf(kFishingHut));
+    Step();
+    for (int move = 1; move <= 6; ++move) {
+        engine::Input::FingerMove(0, ScreenOf(kFishingHut) + engine::Vec2{0, 10.0f * move});
+        Step();
+    }
+
+    EXPECT_EQ(engine::Camera::Main()->GetTransform().WorldPosition(), cameraBefore);
+    engine::Input::FingerUp(0, ScreenOf(kFishingHut));
+    Step();
+}
+
 TEST_F(SwipeCollectTest, NoSwipeStartsWhileTheUpgradesPanelIsOpen) {
     manager->Open(WindowID::Upgrades);
     Step();
