@@ -1,0 +1,314 @@
+#include "app/ScenarioPlayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/GM.h"
+#include "core/Log.h"
+#include "core/Player.h"
+#include "core/config/ConfigManager.h"
+#include "core/items/ItemConfig.h"
+#include "economy/generators/GeneratorConfig.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "presentation/buildings/BuildingComponent.h"
+#include "presentation/buildings/UIBuildingBuy.h"
+#include "presentation/buildings/UIBuildingUpgrade.h"
+#include "presentation/buildings/UIClaimGenerator.h"
+#include "presentation/windows/WindowManager.h"
+#include "tools/debug/DebugPanel.h"
+
+// The clock the game had, moved on by the time a scenario spent away. Only the calendar moves: the
+// monotonic seconds that pace the frames stay as they are.
+class ShiftedClock final : public engine::WallClock {
+public:
+    explicit ShiftedClock(const engine::WallClock& base) : base_(base) {}
+    double MonotonicSeconds() const override { return base_.MonotonicSeconds(); }
+    double UnixSeconds() const override { return base_.UnixSeconds() + shift_; }
+    int64_t LocalUtcOffsetSeconds(int64_t unixSeconds) const override {
+        return base_.LocalUtcOffsetSeconds(unixSeconds);
+    }
+    const engine::WallClock& Base() const { return base_; }
+    void MoveOn(double seconds) { shift_ += seconds; }
+
+private:
+    const engine::WallClock& base_;
+    double shift_ = 0;
+};
+
+namespace {
+
+// The mouse's finger: a scenario's fingers are the mouse's.
+constexpr int kFinger = 0;
+// A swipe over a building runs this far either side of its middle, in reference units.
+constexpr float kSwipeReach = 75;
+// Frames between going to the background and coming back, so the game clock reads the moved clock.
+constexpr int kFramesAway = 2;
+
+void Warn(int line, const std::string& text) {
+    Log::Wrn("[Scenario] Line " + std::to_string(line) + ": " + text + "; step skipped");
+}
+
+engine::Vec2 PixelsPerReferenceUnit() {
+    return {engine::Screen::Width() / engine::Canvas::kReferenceResolution.x,
+            engine::Screen::Height() / engine::Canvas::kReferenceResolution.y};
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+// The island's buildings in the order the content lists them.
+std::vector<BuildingComponent*> BuildingsInContentOrder() {
+    std::vector<BuildingComponent*> buildings;
+    if (!App::Configs) return buildings;
+    const auto& list = GM::Buildings().list;
+    for (const GeneratorConfig* config : App::Configs->GetAll<GeneratorConfig>()) {
+        const auto found = std::find_if(
+            list.begin(), list.end(),
+            [config](const BuildingComponent* building) { return building->Config() == config; });
+        if (found != list.end()) buildings.push_back(*found);
+    }
+    return buildings;
+}
+
+// A building by its number in content order (from 1) or its title, any case.
+BuildingComponent* FindBuilding(const std::string& name) {
+    const std::vector<BuildingComponent*> buildings = BuildingsInContentOrder();
+    if (!name.empty() &&
+        std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        const std::size_t number = std::stoul(name);
+        return number >= 1 && number <= buildings.size() ? buildings[number - 1] : nullptr;
+    }
+    const auto found =
+        std::find_if(buildings.begin(), buildings.end(), [&](const BuildingComponent* building) {
+            return Lowered(building->Config()->title) == Lowered(name);
+        });
+    return found != buildings.end() ? *found : nullptr;
+}
+
+// The middle of what a finger can hit of the building, on the screen.
+std::optional<engine::Vec2> BuildingPoint(const BuildingComponent& building) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    const auto* collider = building.GetComponent<engine::Collider>();
+    const engine::Vec2 offset = collider ? collider->offset : engine::Vec2{};
+    return camera->WorldToScreen(building.GetTransform().TransformPoint({offset.x, offset.y, 0}));
+}
+
+std::optional<engine::Vec2> OverlayPoint(const engine::Component* overlay) {
+    if (!overlay || !overlay->Owner().ActiveInHierarchy()) return std::nullopt;
+    const auto* rect = overlay->GetComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    return rect->ScreenRect().Center();
+}
+
+std::optional<engine::Vec2> InterfacePoint(const std::string& name) {
+    for (const engine::RectTransform* rect :
+         engine::SceneManager::FindObjectsOfType<engine::RectTransform>()) {
+        if (rect->Owner().Name() == name && rect->Owner().ActiveInHierarchy())
+            return rect->ScreenRect().Center();
+    }
+    return std::nullopt;
+}
+
+const char* TargetWord(ScenarioTarget::Kind kind) {
+    switch (kind) {
+        case ScenarioTarget::Kind::BuyButton:
+            return "buy button";
+        case ScenarioTarget::Kind::ClaimBubble:
+            return "claim bubble";
+        case ScenarioTarget::Kind::UpgradePanel:
+            return "upgrade panel";
+        default:
+            return "building";
+    }
+}
+
+}  // namespace
+
+ScenarioPlayer::ScenarioPlayer() = default;
+
+ScenarioPlayer::~ScenarioPlayer() = default;
+
+std::optional<engine::Vec2> ScenarioPlayer::ScreenPointOf(const ScenarioTarget& target, int line) {
+    using Kind = ScenarioTarget::Kind;
+    if (target.kind == Kind::Point) {
+        const engine::Vec2 scale = PixelsPerReferenceUnit();
+        return engine::Vec2{target.point.x * scale.x, target.point.y * scale.y};
+    }
+    if (target.kind == Kind::Interface) {
+        const std::optional<engine::Vec2> point = InterfacePoint(target.name);
+        if (!point) Warn(line, "no interface object '" + target.name + "' is shown");
+        return point;
+    }
+    const BuildingComponent* building = FindBuilding(target.name);
+    if (!building) {
+        Warn(line, "the island has no building '" + target.name + "'");
+        return std::nullopt;
+    }
+    std::optional<engine::Vec2> point;
+    switch (target.kind) {
+        case Kind::BuyButton:
+            point = OverlayPoint(building->uiBuy.Get());
+            break;
+        case Kind::ClaimBubble:
+            point = OverlayPoint(building->uiClaim.Get());
+            break;
+        case Kind::UpgradePanel:
+            point = OverlayPoint(building->uiUpgrade.Get());
+            break;
+        default:
+            point = BuildingPoint(*building);
+            break;
+    }
+    if (!point)
+        Warn(line, std::string("the ") + TargetWord(target.kind) + " of '" + target.name + "' is not shown");
+    return point;
+}
+
+void ScenarioPlayer::OnEnable() {
+    introFinished_ = Events::OnLevelAnimationComplete.Add([this] { ++introsFinished_; });
+}
+
+void ScenarioPlayer::Start() {
+    engine::StartRoutine(*this, PlayAll());
+}
+
+void ScenarioPlayer::OnDestroy() {
+    if (clock_) engine::clock::Install(&clock_->Base());
+}
+
+engine::Routine ScenarioPlayer::PlayAll() {
+    for (const ScenarioStep& step : steps) co_await Play(step);
+    Log::Msg("[Scenario] Every step is done; the game quits");
+    engine::Application::Quit();
+}
+
+engine::Routine ScenarioPlayer::Play(const ScenarioStep& step) {
+    using Kind = ScenarioStep::Kind;
+    switch (step.kind) {
+        case Kind::Wait:
+            for (int frame = 0; frame < step.frames; ++frame) co_await engine::NextFrame{};
+            break;
+        case Kind::WaitForIntro:
+            co_await engine::WaitUntil{[this] { return introsFinished_ > introsAwaited_; }};
+            introsAwaited_ = introsFinished_;
+            break;
+        case Kind::Tap:
+            co_await Tap(step);
+            break;
+        case Kind::Swipe:
+            co_await Swipe(step);
+            break;
+        case Kind::Open:
+            if (!App::Windows || !App::Windows->Open(step.window))
+                Warn(step.line, "the game opened no such window");
+            break;
+        case Kind::Give:
+            Give(step);
+            break;
+        case Kind::Away:
+            co_await Away(step);
+            break;
+        case Kind::Dev:
+            Dev(step);
+            break;
+        case Kind::Shot:
+            if (takeShot) takeShot(step.name);
+            break;
+    }
+}
+
+engine::Routine ScenarioPlayer::Tap(const ScenarioStep& step) {
+    const std::optional<engine::Vec2> point = ScreenPointOf(step.target, step.line);
+    if (!point) co_return;
+    engine::Input::FingerDown(kFinger, *point);
+    co_await engine::NextFrame{};
+    engine::Input::FingerUp(kFinger, *point);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine ScenarioPlayer::Swipe(const ScenarioStep& step) {
+    std::optional<engine::Vec2> from = ScreenPointOf(step.target, step.line);
+    if (!from) co_return;
+    engine::Vec2 to =
+        ScreenPointOf({ScenarioTarget::Kind::Point, step.swipeEnd, {}}, step.line).value_or(*from);
+    if (step.target.kind != ScenarioTarget::Kind::Point) {
+        const float reach = kSwipeReach * PixelsPerReferenceUnit().x;
+        to = *from + engine::Vec2{reach, 0};
+        *from = *from - engine::Vec2{reach, 0};
+    }
+    engine::Input::FingerDown(kFinger, *from);
+    co_await engine::NextFrame{};
+    for (int frame = 1; frame <= step.frames; ++frame) {
+        engine::Input::FingerMove(kFinger, *from + (to - *from) * (static_cast<float>(frame) / step.frames));
+        co_await engine::NextFrame{};
+    }
+    engine::Input::FingerUp(kFinger, to);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine ScenarioPlayer::Away(const ScenarioStep& step) {
+    engine::Engine* running = engine::Engine::Current();
+    if (!running) co_return;
+    if (!clock_) {
+        clock_ = std::make_unique<ShiftedClock>(engine::clock::Current());
+        engine::clock::Install(clock_.get());
+    }
+    running->SetPaused(true);
+    clock_->MoveOn(step.amount);
+    for (int frame = 0; frame < kFramesAway; ++frame) co_await engine::NextFrame{};
+    running->SetPaused(false);
+}
+
+void ScenarioPlayer::Give(const ScenarioStep& step) const {
+    GM* hub = GM::Instance();
+    const ItemConfig* item = !hub                  ? nullptr
+                             : step.name == "gems" ? hub->HardCurrencyConfig()
+                                                   : hub->SoftCurrencyConfig();
+    if (!App::Player || !item) {
+        Warn(step.line, "there is no player or no " + step.name);
+        return;
+    }
+    App::Player->inventory.AddItem(item->id, step.amount);
+}
+
+void ScenarioPlayer::Dev(const ScenarioStep& step) const {
+    DebugPanel* panel = engine::SceneManager::FindObjectOfType<DebugPanel>(true);
+    if (!panel) {
+        Warn(step.line, "this build has no developer panel");
+        return;
+    }
+    switch (step.devAction) {
+        case DevAction::Prestige:
+            panel->Prestige();
+            break;
+        case DevAction::AddSoftCurrency:
+            panel->AddSoftCurrency();
+            break;
+        case DevAction::AddHardCurrency:
+            panel->AddHardCurrency();
+            break;
+        case DevAction::BuildAll:
+            panel->BuildAll();
+            break;
+        case DevAction::CompleteTutorial:
+            panel->CompleteTutorial();
+            break;
+    }
+}
