@@ -9,7 +9,6 @@
 #include "core/GM.h"
 #include "core/Log.h"
 #include "core/Player.h"
-#include "core/config/ConfigManager.h"
 #include "core/items/ItemConfig.h"
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/Application.h"
@@ -51,8 +50,10 @@ namespace {
 
 // The mouse's finger: a scenario's fingers are the mouse's.
 constexpr int kFinger = 0;
-// A swipe over a building runs this far either side of its middle, in reference units.
-constexpr float kSwipeReach = 75;
+// A swipe over a building runs this far out from its middle, in reference units: beyond the swipe distance.
+constexpr float kSwipeReach = 70;
+// The development build's button that opens the developer panel.
+constexpr std::string_view kDeveloperOpener = "DEV";
 // Frames between going to the background and coming back, so the game clock reads the moved clock.
 constexpr int kFramesAway = 2;
 
@@ -72,23 +73,22 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-// The island's buildings in the order the content lists them.
-std::vector<BuildingComponent*> BuildingsInContentOrder() {
+// The island's buildings in the order the player buys them.
+std::vector<BuildingComponent*> BuildingsInBuyingOrder() {
     std::vector<BuildingComponent*> buildings;
-    if (!App::Configs) return buildings;
-    const auto& list = GM::Buildings().list;
-    for (const GeneratorConfig* config : App::Configs->GetAll<GeneratorConfig>()) {
-        const auto found = std::find_if(
-            list.begin(), list.end(),
-            [config](const BuildingComponent* building) { return building->Config() == config; });
-        if (found != list.end()) buildings.push_back(*found);
+    for (BuildingComponent* building : GM::Buildings().list) {
+        if (building->Config()) buildings.push_back(building);
     }
+    std::stable_sort(buildings.begin(), buildings.end(),
+                     [](const BuildingComponent* a, const BuildingComponent* b) {
+                         return a->Config()->buyOrder < b->Config()->buyOrder;
+                     });
     return buildings;
 }
 
-// A building by its number in content order (from 1) or its title, any case.
+// A building by its place in the buying order (from 1) or its title, in any case.
 BuildingComponent* FindBuilding(const std::string& name) {
-    const std::vector<BuildingComponent*> buildings = BuildingsInContentOrder();
+    const std::vector<BuildingComponent*> buildings = BuildingsInBuyingOrder();
     if (!name.empty() &&
         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
         const std::size_t number = std::stoul(name);
@@ -117,13 +117,18 @@ std::optional<engine::Vec2> OverlayPoint(const engine::Component* overlay) {
     return rect->ScreenRect().Center();
 }
 
-std::optional<engine::Vec2> InterfacePoint(const std::string& name) {
+const engine::RectTransform* ShownInterfaceObject(std::string_view name) {
     for (const engine::RectTransform* rect :
          engine::SceneManager::FindObjectsOfType<engine::RectTransform>()) {
-        if (rect->Owner().Name() == name && rect->Owner().ActiveInHierarchy())
-            return rect->ScreenRect().Center();
+        if (rect->Owner().Name() == name && rect->Owner().ActiveInHierarchy()) return rect;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<engine::Vec2> InterfacePoint(const std::string& name) {
+    const engine::RectTransform* rect = ShownInterfaceObject(name);
+    if (!rect) return std::nullopt;
+    return rect->ScreenRect().Center();
 }
 
 const char* TargetWord(ScenarioTarget::Kind kind) {
@@ -186,6 +191,10 @@ void ScenarioPlayer::OnEnable() {
 }
 
 void ScenarioPlayer::Start() {
+    // The pictures show the game as a player's build does: the developer panel's opener stays out of them,
+    // while the panel's actions still answer the dev steps.
+    if (const engine::RectTransform* opener = ShownInterfaceObject(kDeveloperOpener))
+        opener->Owner().SetActive(false);
     engine::StartRoutine(*this, PlayAll());
 }
 
@@ -244,22 +253,31 @@ engine::Routine ScenarioPlayer::Tap(const ScenarioStep& step) {
 }
 
 engine::Routine ScenarioPlayer::Swipe(const ScenarioStep& step) {
-    std::optional<engine::Vec2> from = ScreenPointOf(step.target, step.line);
-    if (!from) co_return;
-    engine::Vec2 to =
-        ScreenPointOf({ScenarioTarget::Kind::Point, step.swipeEnd, {}}, step.line).value_or(*from);
-    if (step.target.kind != ScenarioTarget::Kind::Point) {
-        const float reach = kSwipeReach * PixelsPerReferenceUnit().x;
-        to = *from + engine::Vec2{reach, 0};
-        *from = *from - engine::Vec2{reach, 0};
+    const std::optional<engine::Vec2> start = ScreenPointOf(step.target, step.line);
+    if (!start) co_return;
+    // A finger on open ground would pan the camera: over a building it goes down on the building, runs out
+    // to one side and comes back across it, which collects it once.
+    std::vector<engine::Vec2> path{*start};
+    if (step.target.kind == ScenarioTarget::Kind::Point) {
+        path.push_back(*ScreenPointOf({ScenarioTarget::Kind::Point, step.swipeEnd, {}}, step.line));
+    } else {
+        const engine::Vec2 reach{kSwipeReach * PixelsPerReferenceUnit().x, 0};
+        path.push_back(*start + reach);
+        path.push_back(*start - reach);
     }
-    engine::Input::FingerDown(kFinger, *from);
+    engine::Input::FingerDown(kFinger, path.front());
     co_await engine::NextFrame{};
+    const int legs = static_cast<int>(path.size()) - 1;
     for (int frame = 1; frame <= step.frames; ++frame) {
-        engine::Input::FingerMove(kFinger, *from + (to - *from) * (static_cast<float>(frame) / step.frames));
+        const float along =
+            static_cast<float>(frame) * static_cast<float>(legs) / static_cast<float>(step.frames);
+        const int leg = std::min(static_cast<int>(along), legs - 1);
+        const engine::Vec2 from = path[leg];
+        const engine::Vec2 to = path[leg + 1];
+        engine::Input::FingerMove(kFinger, from + (to - from) * (along - static_cast<float>(leg)));
         co_await engine::NextFrame{};
     }
-    engine::Input::FingerUp(kFinger, to);
+    engine::Input::FingerUp(kFinger, path.back());
     co_await engine::NextFrame{};
 }
 

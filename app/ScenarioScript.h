@@ -11,8 +11,8 @@
 enum class WindowID : int32_t;
 
 // What a finger step aims at: a point of the 1080×1920 reference screen (from its top-left corner), a
-// building or one of its overlays (by its place in the content's building order from 1, or its title), or an
-// active interface object by name.
+// building or one of its overlays (by its place in the buying order from 1, or its title), or an active
+// interface object by name.
 struct ScenarioTarget {
     enum class Kind { Point, Building, BuyButton, ClaimBubble, UpgradePanel, Interface };
     Kind kind = Kind::Point;
