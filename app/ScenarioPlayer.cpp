@@ -1,7 +1,7 @@
 #include "app/ScenarioPlayer.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <string_view>
 
 #include "core/App.h"
@@ -66,13 +66,6 @@ engine::Vec2 PixelsPerReferenceUnit() {
             engine::Screen::Height() / engine::Canvas::kReferenceResolution.y};
 }
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
 // The island's buildings in the order the player buys them.
 std::vector<BuildingComponent*> BuildingsInBuyingOrder() {
     std::vector<BuildingComponent*> buildings;
@@ -86,18 +79,16 @@ std::vector<BuildingComponent*> BuildingsInBuyingOrder() {
     return buildings;
 }
 
-// A building by its place in the buying order (from 1) or its title, in any case.
+// A building by its place in the buying order (from 1) or its title.
 BuildingComponent* FindBuilding(const std::string& name) {
     const std::vector<BuildingComponent*> buildings = BuildingsInBuyingOrder();
-    if (!name.empty() &&
-        std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
-        const std::size_t number = std::stoul(name);
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error == std::errc{} && end == name.data() + name.size())
         return number >= 1 && number <= buildings.size() ? buildings[number - 1] : nullptr;
-    }
     const auto found =
-        std::find_if(buildings.begin(), buildings.end(), [&](const BuildingComponent* building) {
-            return Lowered(building->Config()->title) == Lowered(name);
-        });
+        std::find_if(buildings.begin(), buildings.end(),
+                     [&](const BuildingComponent* building) { return building->Config()->title == name; });
     return found != buildings.end() ? *found : nullptr;
 }
 
@@ -144,13 +135,8 @@ const char* TargetWord(ScenarioTarget::Kind kind) {
     }
 }
 
-}  // namespace
-
-ScenarioPlayer::ScenarioPlayer() = default;
-
-ScenarioPlayer::~ScenarioPlayer() = default;
-
-std::optional<engine::Vec2> ScenarioPlayer::ScreenPointOf(const ScenarioTarget& target, int line) {
+// Where a target is on the screen now, in pixels; nothing after a warning when it isn't shown.
+std::optional<engine::Vec2> ScreenPointOf(const ScenarioTarget& target, int line) {
     using Kind = ScenarioTarget::Kind;
     if (target.kind == Kind::Point) {
         const engine::Vec2 scale = PixelsPerReferenceUnit();
@@ -185,6 +171,12 @@ std::optional<engine::Vec2> ScenarioPlayer::ScreenPointOf(const ScenarioTarget& 
         Warn(line, std::string("the ") + TargetWord(target.kind) + " of '" + target.name + "' is not shown");
     return point;
 }
+
+}  // namespace
+
+ScenarioPlayer::ScenarioPlayer() = default;
+
+ScenarioPlayer::~ScenarioPlayer() = default;
 
 void ScenarioPlayer::OnEnable() {
     introFinished_ = Events::OnLevelAnimationComplete.Add([this] { ++introsFinished_; });
@@ -226,7 +218,7 @@ engine::Routine ScenarioPlayer::Play(const ScenarioStep& step) {
             break;
         case Kind::Open:
             if (!App::Windows || !App::Windows->Open(step.window))
-                Warn(step.line, "the game opened no such window");
+                Warn(step.line, "the window manager didn't open " + step.name);
             break;
         case Kind::Give:
             Give(step);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "engine/Signal.h"
 #include "engine/routine/Routine.h"
 
-class BuildingComponent;
 class ShiftedClock;
 
 // Plays a scenario in the running game, one step after another: fingers go through the engine's input queue
@@ -30,9 +28,6 @@ public:
 
     ScenarioPlayer();
     ~ScenarioPlayer() override;
-
-    // Where a target is on the screen now, in pixels; nothing after a warning when it isn't shown.
-    static std::optional<engine::Vec2> ScreenPointOf(const ScenarioTarget& target, int line);
 
 protected:
     void OnEnable() override;

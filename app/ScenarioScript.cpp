@@ -213,6 +213,7 @@ private:
         if (!window) return Fail("there is no window '" + words_[1] + "'");
         step_.kind = ScenarioStep::Kind::Open;
         step_.window = window->second;
+        step_.name = words_[1];
         return true;
     }
 

@@ -40,7 +40,7 @@ struct ScenarioStep {
     // Give: how much; Away: how many seconds.
     double amount = 0;
     DevAction devAction{};
-    // Give: "coins" or "gems"; Shot: the picture's name.
+    // Open: the window's name; Give: "coins" or "gems"; Shot: the picture's name.
     std::string name;
 };
 

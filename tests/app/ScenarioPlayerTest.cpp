@@ -38,8 +38,8 @@ TEST_F(ScenarioPlayerTest, TappingTheFirstBuildingBuysItThroughTheFingerQueue) {
     EXPECT_EQ(Coins(), 15) << "the hut's price, 10, paid from the starting 25";
 }
 
-TEST_F(ScenarioPlayerTest, TheBuyButtonIsFoundByItsBuildingsTitleInAnyCase) {
-    Play("tap buy fishing HUT\n");
+TEST_F(ScenarioPlayerTest, TheBuyButtonIsFoundByItsBuildingsTitle) {
+    Play("tap buy Fishing hut\n");
     Step(4);
 
     EXPECT_TRUE(Building(kFishingHut).IsBuild());
@@ -69,10 +69,11 @@ TEST_F(ScenarioPlayerTest, TheShotIsTakenOnceTheStepsBeforeItAreDone) {
 }
 
 TEST_F(ScenarioPlayerTest, AStepThatFindsNothingIsSkippedWithAWarningAndTheRestPlays) {
-    Play("tap building 99\ntap upgrade 1\nshot after\n");
+    Play("tap building 99999999999999999999999\ntap upgrade 1\nshot after\n");
     Step(4);
 
-    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "Line 1: the island has no building '99'"));
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning,
+                              "Line 1: the island has no building '99999999999999999999999'"));
     EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "Line 2: the upgrade panel of '1' is not shown"));
     EXPECT_EQ(shots, std::vector<std::string>{"after"});
 }
