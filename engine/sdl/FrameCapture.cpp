@@ -20,7 +20,13 @@ FrameCapture* running = nullptr;
 std::optional<std::filesystem::path> FrameCapture::RequestedPath() {
     const char* value = std::getenv("PELLORAN_SCREENSHOT");
     if (!value || !*value) return std::nullopt;
-    return std::filesystem::path(value);
+    std::filesystem::path path(value);
+    if (path.has_extension() && path.extension() != ".png") {
+        log::Warning("[Window] PELLORAN_SCREENSHOT must name a .png file or a folder, not '" + path.string() +
+                     "'");
+        return std::nullopt;
+    }
+    return path;
 }
 
 bool FrameCapture::SaveCurrentFrameAs(const std::string& name) {

@@ -16,7 +16,8 @@ namespace engine::sdl {
 class FrameCapture {
 public:
     // What the environment variable PELLORAN_SCREENSHOT names, if anything: a .png file (the last frame is
-    // written there; named frames beside it) or a folder (named frames only).
+    // written there; named frames beside it) or a folder (named frames only). Another kind of file is
+    // refused with a warning.
     static std::optional<std::filesystem::path> RequestedPath();
     // Asks the window's capture to write the frame being made now, once it is drawn, as NAME.png in the
     // screenshot folder; false after a warning when no window captures its frames.
