@@ -26,9 +26,12 @@ for name in "${scenarios[@]}"; do
     shots=$(sed -n 's/^[[:space:]]*shot[[:space:]]\+\([A-Za-z0-9_-]\+\).*/\1/p' "$script")
     for shot in $shots; do rm -f "$out/$shot.png"; done
     data="$(mktemp -d)"
-    xvfb-run -a -s "-screen 0 $screen" \
+    if ! xvfb-run -a -s "-screen 0 $screen" \
         env PELLORAN_DATA_DIR="$data" PELLORAN_SCENARIO="$script" PELLORAN_SCREENSHOT="$out" \
-        SDL_AUDIODRIVER=dummy "$program" --frames "$frame_limit"
+        SDL_AUDIODRIVER=dummy "$program" --frames "$frame_limit"; then
+        echo "screenshots: the game stopped with an error in the scenario $name" >&2
+        failed=1
+    fi
     rm -rf "$data"
     for shot in $shots; do
         if [ ! -f "$out/$shot.png" ]; then

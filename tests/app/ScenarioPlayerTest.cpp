@@ -45,6 +45,13 @@ TEST_F(ScenarioPlayerTest, TheBuyButtonIsFoundByItsBuildingsTitle) {
     EXPECT_TRUE(Building(kFishingHut).IsBuild());
 }
 
+TEST_F(ScenarioPlayerTest, EachTapOnTheUpgradePanelUpgradesTheBuildingOnce) {
+    Play("tap building 1\nwait 2\nopen BuildingUpgrade\nwait 30\ntap upgrade 1\nwait 2\ntap upgrade 1\n");
+    Step(44);
+
+    EXPECT_EQ(player->generators.GetData(kFishingHut)->level, 3);
+}
+
 TEST_F(ScenarioPlayerTest, ASwipeOverABuildingCollectsItOnce) {
     GeneratorComponent& hut = BuiltWithProduction(kFishingHut, 5);
     const double before = Coins();
