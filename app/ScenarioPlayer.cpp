@@ -1,30 +1,21 @@
 #include "app/ScenarioPlayer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
+#include "app/ScenarioTargets.h"
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/Log.h"
 #include "core/Player.h"
 #include "core/items/ItemConfig.h"
-#include "economy/generators/GeneratorConfig.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/world/Camera.h"
-#include "engine/world/Collider.h"
-#include "presentation/buildings/BuildingComponent.h"
-#include "presentation/buildings/UIBuildingBuy.h"
-#include "presentation/buildings/UIBuildingUpgrade.h"
-#include "presentation/buildings/UIClaimGenerator.h"
 #include "presentation/windows/WindowManager.h"
 #include "tools/debug/DebugPanel.h"
 
@@ -61,114 +52,10 @@ void Warn(int line, const std::string& text) {
     Log::Wrn("[Scenario] Line " + std::to_string(line) + ": " + text + "; step skipped");
 }
 
-engine::Vec2 PixelsPerReferenceUnit() {
-    return {engine::Screen::Width() / engine::Canvas::kReferenceResolution.x,
-            engine::Screen::Height() / engine::Canvas::kReferenceResolution.y};
-}
-
-// The island's buildings in the order the player buys them.
-std::vector<BuildingComponent*> BuildingsInBuyingOrder() {
-    std::vector<BuildingComponent*> buildings;
-    for (BuildingComponent* building : GM::Buildings().list) {
-        if (building->Config()) buildings.push_back(building);
-    }
-    std::stable_sort(buildings.begin(), buildings.end(),
-                     [](const BuildingComponent* a, const BuildingComponent* b) {
-                         return a->Config()->buyOrder < b->Config()->buyOrder;
-                     });
-    return buildings;
-}
-
-// A building by its place in the buying order (from 1) or its title.
-BuildingComponent* FindBuilding(const std::string& name) {
-    const std::vector<BuildingComponent*> buildings = BuildingsInBuyingOrder();
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error == std::errc{} && end == name.data() + name.size())
-        return number >= 1 && number <= buildings.size() ? buildings[number - 1] : nullptr;
-    const auto found =
-        std::find_if(buildings.begin(), buildings.end(),
-                     [&](const BuildingComponent* building) { return building->Config()->title == name; });
-    return found != buildings.end() ? *found : nullptr;
-}
-
-// The middle of what a finger can hit of the building, on the screen.
-std::optional<engine::Vec2> BuildingPoint(const BuildingComponent& building) {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return std::nullopt;
-    const auto* collider = building.GetComponent<engine::Collider>();
-    const engine::Vec2 offset = collider ? collider->offset : engine::Vec2{};
-    return camera->WorldToScreen(building.GetTransform().TransformPoint({offset.x, offset.y, 0}));
-}
-
-std::optional<engine::Vec2> OverlayPoint(const engine::Component* overlay) {
-    if (!overlay || !overlay->Owner().ActiveInHierarchy()) return std::nullopt;
-    const auto* rect = overlay->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    return rect->ScreenRect().Center();
-}
-
-const engine::RectTransform* ShownInterfaceObject(std::string_view name) {
-    for (const engine::RectTransform* rect :
-         engine::SceneManager::FindObjectsOfType<engine::RectTransform>()) {
-        if (rect->Owner().Name() == name && rect->Owner().ActiveInHierarchy()) return rect;
-    }
-    return nullptr;
-}
-
-std::optional<engine::Vec2> InterfacePoint(const std::string& name) {
-    const engine::RectTransform* rect = ShownInterfaceObject(name);
-    if (!rect) return std::nullopt;
-    return rect->ScreenRect().Center();
-}
-
-const char* TargetWord(ScenarioTarget::Kind kind) {
-    switch (kind) {
-        case ScenarioTarget::Kind::BuyButton:
-            return "buy button";
-        case ScenarioTarget::Kind::ClaimBubble:
-            return "claim bubble";
-        case ScenarioTarget::Kind::UpgradePanel:
-            return "upgrade panel";
-        default:
-            return "building";
-    }
-}
-
-// Where a target is on the screen now, in pixels; nothing after a warning when it isn't shown.
 std::optional<engine::Vec2> ScreenPointOf(const ScenarioTarget& target, int line) {
-    using Kind = ScenarioTarget::Kind;
-    if (target.kind == Kind::Point) {
-        const engine::Vec2 scale = PixelsPerReferenceUnit();
-        return engine::Vec2{target.point.x * scale.x, target.point.y * scale.y};
-    }
-    if (target.kind == Kind::Interface) {
-        const std::optional<engine::Vec2> point = InterfacePoint(target.name);
-        if (!point) Warn(line, "no interface object '" + target.name + "' is shown");
-        return point;
-    }
-    const BuildingComponent* building = FindBuilding(target.name);
-    if (!building) {
-        Warn(line, "the island has no building '" + target.name + "'");
-        return std::nullopt;
-    }
-    std::optional<engine::Vec2> point;
-    switch (target.kind) {
-        case Kind::BuyButton:
-            point = OverlayPoint(building->uiBuy.Get());
-            break;
-        case Kind::ClaimBubble:
-            point = OverlayPoint(building->uiClaim.Get());
-            break;
-        case Kind::UpgradePanel:
-            point = OverlayPoint(building->uiUpgrade.Get());
-            break;
-        default:
-            point = BuildingPoint(*building);
-            break;
-    }
-    if (!point)
-        Warn(line, std::string("the ") + TargetWord(target.kind) + " of '" + target.name + "' is not shown");
+    std::string missing;
+    const std::optional<engine::Vec2> point = ScenarioScreenPoint(target, missing);
+    if (!point) Warn(line, missing);
     return point;
 }
 
@@ -185,8 +72,7 @@ void ScenarioPlayer::OnEnable() {
 void ScenarioPlayer::Start() {
     // The pictures show the game as a player's build does: the developer panel's opener stays out of them,
     // while the panel's actions still answer the dev steps.
-    if (const engine::RectTransform* opener = ShownInterfaceObject(kDeveloperOpener))
-        opener->Owner().SetActive(false);
+    if (engine::SceneObject* opener = ShownInterfaceObject(kDeveloperOpener)) opener->SetActive(false);
     engine::StartRoutine(*this, PlayAll());
 }
 
