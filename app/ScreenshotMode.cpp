@@ -3,47 +3,33 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/App.h"
+#include "app/ScenarioPlayer.h"
+#include "app/ScenarioScript.h"
 #include "core/Log.h"
-#include "core/MonoBase.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "presentation/windows/WindowManager.h"
-
-namespace {
-
-// Waits for the island to settle, then opens the window once.
-class ScreenshotWindowOpener : public MonoBase {
-public:
-    static constexpr int kFramesBeforeOpening = 300;
-    WindowID window = WindowID::Prestige;
-
-protected:
-    void Update() override {
-        if (++frames_ != kFramesBeforeOpening) return;
-        if (!App::Windows) {
-            Log::Wrn("[Screenshots] No window manager is running; nothing to open");
-            return;
-        }
-        App::Windows->Open(window);
-    }
-
-private:
-    int frames_ = 0;
-};
-
-}  // namespace
+#include "engine/sdl/FrameCapture.h"
 
 void InstallScreenshotMode() {
-    const char* value = std::getenv("PELLORAN_SCREENSHOT_WINDOW");
-    if (!value || !*value) return;
-    char* end = nullptr;
-    const long id = std::strtol(value, &end, 10);
-    if (*end != '\0') {
-        Log::Wrn(std::string("[Screenshots] PELLORAN_SCREENSHOT_WINDOW must be a window number, not '") +
-                 value + "'");
+    const char* file = std::getenv("PELLORAN_SCENARIO");
+    if (!file || !*file) return;
+    ScenarioScript script = LoadScenario(file);
+    if (!script.error.empty()) {
+        Log::Err("[Scenario] " + script.error + "; the game plays without it");
         return;
     }
-    auto& object = engine::SceneManager::CreateObject("ScreenshotMode");
+    auto& object = engine::SceneManager::CreateObject("Scenario");
     engine::SceneManager::DontDestroyOnLoad(object);
-    object.AddComponent<ScreenshotWindowOpener>().window = static_cast<WindowID>(id);
+    auto& player = object.AddComponent<ScenarioPlayer>();
+    player.steps = std::move(script.steps);
+    const engine::Engine* running = engine::Engine::Current();
+    if (running && running->GetBackend().HasDisplay()) {
+        player.takeShot = [](const std::string& name) {
+            engine::sdl::FrameCapture::SaveCurrentFrameAs(name);
+        };
+    } else {
+        player.takeShot = [](const std::string& name) {
+            Log::Msg("[Scenario] No window draws the game, so the shot " + name + " is not taken");
+        };
+    }
 }

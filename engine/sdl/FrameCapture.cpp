@@ -5,26 +5,52 @@
 
 #include <cstdlib>
 #include <memory>
+#include <system_error>
 
 #include "engine/Log.h"
 
 namespace engine::sdl {
+namespace {
+
+// The window's capture while it lives; one window exists at a time.
+FrameCapture* running = nullptr;
+
+}  // namespace
 
 std::optional<std::filesystem::path> FrameCapture::RequestedPath() {
     const char* value = std::getenv("PELLORAN_SCREENSHOT");
     if (!value || !*value) return std::nullopt;
     std::filesystem::path path(value);
-    if (path.extension() != ".png") {
-        log::Warning("[Window] PELLORAN_SCREENSHOT must name a .png file, not '" + path.string() + "'");
+    if (path.has_extension() && path.extension() != ".png") {
+        log::Warning("[Window] PELLORAN_SCREENSHOT must name a .png file or a folder, not '" + path.string() +
+                     "'");
         return std::nullopt;
     }
     return path;
 }
 
-FrameCapture::FrameCapture(SDL_Renderer* renderer, std::filesystem::path path)
-    : renderer_(renderer), path_(std::move(path)) {}
+bool FrameCapture::SaveCurrentFrameAs(const std::string& name) {
+    if (!running) {
+        log::Warning("[Window] No frames are captured (PELLORAN_SCREENSHOT names no file or folder), so " +
+                     name + ".png is not written");
+        return false;
+    }
+    running->namedFrames_.push_back(name);
+    return true;
+}
+
+FrameCapture::FrameCapture(SDL_Renderer* renderer, std::filesystem::path path) : renderer_(renderer) {
+    if (path.extension() == ".png") {
+        lastFrameFile_ = path;
+        folder_ = path.parent_path();
+    } else {
+        folder_ = std::move(path);
+    }
+    running = this;
+}
 
 FrameCapture::~FrameCapture() {
+    if (running == this) running = nullptr;
     if (frame_) SDL_DestroyTexture(frame_);
 }
 
@@ -52,13 +78,22 @@ void FrameCapture::EndFrame() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     captured_ = true;
+    for (const std::string& name : namedFrames_) Write(folder_ / (name + ".png"));
+    namedFrames_.clear();
 }
 
 bool FrameCapture::Save() const {
+    if (lastFrameFile_.empty()) return false;
+    return Write(lastFrameFile_);
+}
+
+bool FrameCapture::Write(const std::filesystem::path& file) const {
     if (!captured_) {
-        log::Warning("[Window] No frame was drawn, so no screenshot is written");
+        log::Warning("[Window] No frame was drawn, so " + file.string() + " is not written");
         return false;
     }
+    std::error_code error;
+    if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), error);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -66,11 +101,11 @@ bool FrameCapture::Save() const {
     const bool read = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
                                                       surface->pixels, surface->pitch) == 0;
     SDL_SetRenderTarget(renderer_, previous);
-    if (!read || IMG_SavePNG(surface.get(), path_.string().c_str()) != 0) {
-        log::Warning("[Window] Can't write the screenshot " + path_.string() + ": " + SDL_GetError());
+    if (!read || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        log::Warning("[Window] Can't write the screenshot " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    log::Info("[Window] Screenshot written to " + path_.string());
+    log::Info("[Window] Screenshot written to " + file.string());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/FrameCapture.h"
 #include "engine/world/Camera.h"
 #include "tests/sdl/WindowTestSupport.h"
 
@@ -103,4 +104,54 @@ TEST(WindowScreenshotPathTest, APathThatIsNotPngIsRefusedWithAMessage) {
 
     EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "must name a .png file"));
     unsetenv("PELLORAN_SCREENSHOT");
+}
+
+namespace {
+
+// The capture asked for as a folder, where a scenario's shots go by name.
+class WindowNamedShotTest : public WindowBackendTest {
+protected:
+    void SetUp() override {
+        setenv("PELLORAN_SCREENSHOT", folder.c_str(), 1);
+        WindowBackendTest::SetUp();
+    }
+    void TearDown() override {
+        WindowBackendTest::TearDown();
+        unsetenv("PELLORAN_SCREENSHOT");
+    }
+
+    std::filesystem::path folder = DataFolder() / "shots";
+};
+
+}  // namespace
+
+TEST_F(WindowNamedShotTest, ANamedFrameIsWrittenIntoTheFolderOnceDrawnAndNoLastFrameFollows) {
+    engine::SceneManager::CreateObject("Camera").AddComponent<engine::Camera>().background = kSky;
+    engine::SceneObject& painter = engine::SceneManager::CreateObject("Painter");
+    painter.AddComponent<LeftHalf>();
+    engine->Step();
+
+    ASSERT_TRUE(engine::sdl::FrameCapture::SaveCurrentFrameAs("painted"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "painted.png")) << "written once the frame is drawn";
+    engine->Step();
+    painter.SetActive(false);
+    engine->Step();
+    engine.reset();
+
+    SDL_Surface* loaded = IMG_Load((folder / "painted.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(Shows(image, image->w / 4, image->h / 2, kPaint)) << "the frame asked for, not a later one";
+    SDL_FreeSurface(image);
+    const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+    EXPECT_EQ(files, 1) << "a folder gets the named frames only";
+}
+
+TEST(WindowScreenshotPathTest, ANamedFrameWithNoCapturingWindowIsRefusedWithAMessage) {
+    LogCapture logs;
+
+    EXPECT_FALSE(engine::sdl::FrameCapture::SaveCurrentFrameAs("island"));
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "island.png is not written"));
 }

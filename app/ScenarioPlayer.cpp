@@ -1,0 +1,210 @@
+#include "app/ScenarioPlayer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/ScenarioTargets.h"
+#include "core/App.h"
+#include "core/Events.h"
+#include "core/GM.h"
+#include "core/Log.h"
+#include "core/Player.h"
+#include "core/items/ItemConfig.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Input.h"
+#include "presentation/windows/WindowManager.h"
+#include "tools/debug/DebugPanel.h"
+
+// The clock the game had, moved on by the time a scenario spent away. Only the calendar moves: the
+// monotonic seconds that pace the frames stay as they are.
+class ShiftedClock final : public engine::WallClock {
+public:
+    explicit ShiftedClock(const engine::WallClock& base) : base_(base) {}
+    double MonotonicSeconds() const override { return base_.MonotonicSeconds(); }
+    double UnixSeconds() const override { return base_.UnixSeconds() + shift_; }
+    int64_t LocalUtcOffsetSeconds(int64_t unixSeconds) const override {
+        return base_.LocalUtcOffsetSeconds(unixSeconds);
+    }
+    const engine::WallClock& Base() const { return base_; }
+    void MoveOn(double seconds) { shift_ += seconds; }
+
+private:
+    const engine::WallClock& base_;
+    double shift_ = 0;
+};
+
+namespace {
+
+// The mouse's finger: a scenario's fingers are the mouse's.
+constexpr int kFinger = 0;
+// A swipe over a building runs this far out from its middle, in reference units: beyond the swipe distance.
+constexpr float kSwipeReach = 70;
+// The development build's button that opens the developer panel.
+constexpr std::string_view kDeveloperOpener = "DEV";
+// Frames between going to the background and coming back, so the game clock reads the moved clock.
+constexpr int kFramesAway = 2;
+
+void Warn(int line, const std::string& text) {
+    Log::Wrn("[Scenario] Line " + std::to_string(line) + ": " + text + "; step skipped");
+}
+
+std::optional<engine::Vec2> ScreenPointOf(const ScenarioTarget& target, int line) {
+    std::string missing;
+    const std::optional<engine::Vec2> point = ScenarioScreenPoint(target, missing);
+    if (!point) Warn(line, missing);
+    return point;
+}
+
+}  // namespace
+
+ScenarioPlayer::ScenarioPlayer() = default;
+
+ScenarioPlayer::~ScenarioPlayer() = default;
+
+void ScenarioPlayer::OnEnable() {
+    introFinished_ = Events::OnLevelAnimationComplete.Add([this] { ++introsFinished_; });
+}
+
+void ScenarioPlayer::Start() {
+    // The pictures show the game as a player's build does: the developer panel's opener stays out of them,
+    // while the panel's actions still answer the dev steps.
+    if (engine::SceneObject* opener = ShownInterfaceObject(kDeveloperOpener)) opener->SetActive(false);
+    engine::StartRoutine(*this, PlayAll());
+}
+
+void ScenarioPlayer::OnDestroy() {
+    if (clock_) engine::clock::Install(&clock_->Base());
+}
+
+engine::Routine ScenarioPlayer::PlayAll() {
+    for (const ScenarioStep& step : steps) co_await Play(step);
+    Log::Msg("[Scenario] Every step is done; the game quits");
+    engine::Application::Quit();
+}
+
+engine::Routine ScenarioPlayer::Play(const ScenarioStep& step) {
+    using Kind = ScenarioStep::Kind;
+    switch (step.kind) {
+        case Kind::Wait:
+            for (int frame = 0; frame < step.frames; ++frame) co_await engine::NextFrame{};
+            break;
+        case Kind::WaitForIntro:
+            co_await engine::WaitUntil{[this] { return introsFinished_ > introsAwaited_; }};
+            introsAwaited_ = introsFinished_;
+            break;
+        case Kind::Tap:
+            co_await Tap(step);
+            break;
+        case Kind::Swipe:
+            co_await Swipe(step);
+            break;
+        case Kind::Open:
+            if (!App::Windows || !App::Windows->Open(step.window))
+                Warn(step.line, "the window manager didn't open " + step.name);
+            break;
+        case Kind::Give:
+            Give(step);
+            break;
+        case Kind::Away:
+            co_await Away(step);
+            break;
+        case Kind::Dev:
+            Dev(step);
+            break;
+        case Kind::Shot:
+            if (takeShot) takeShot(step.name);
+            break;
+    }
+}
+
+engine::Routine ScenarioPlayer::Tap(const ScenarioStep& step) {
+    const std::optional<engine::Vec2> point = ScreenPointOf(step.target, step.line);
+    if (!point) co_return;
+    engine::Input::FingerDown(kFinger, *point);
+    co_await engine::NextFrame{};
+    engine::Input::FingerUp(kFinger, *point);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine ScenarioPlayer::Swipe(const ScenarioStep& step) {
+    const std::optional<engine::Vec2> start = ScreenPointOf(step.target, step.line);
+    if (!start) co_return;
+    // A finger on open ground would pan the camera: over a building it goes down on the building, runs out
+    // to one side and comes back across it, which collects it once.
+    std::vector<engine::Vec2> path{*start};
+    if (step.target.kind == ScenarioTarget::Kind::Point) {
+        path.push_back(*ScreenPointOf({ScenarioTarget::Kind::Point, step.swipeEnd, {}}, step.line));
+    } else {
+        const engine::Vec2 reach{kSwipeReach * PixelsPerReferenceUnit().x, 0};
+        path.push_back(*start + reach);
+        path.push_back(*start - reach);
+    }
+    engine::Input::FingerDown(kFinger, path.front());
+    co_await engine::NextFrame{};
+    const int legs = static_cast<int>(path.size()) - 1;
+    for (int frame = 1; frame <= step.frames; ++frame) {
+        const float along =
+            static_cast<float>(frame) * static_cast<float>(legs) / static_cast<float>(step.frames);
+        const int leg = std::min(static_cast<int>(along), legs - 1);
+        const engine::Vec2 from = path[leg];
+        const engine::Vec2 to = path[leg + 1];
+        engine::Input::FingerMove(kFinger, from + (to - from) * (along - static_cast<float>(leg)));
+        co_await engine::NextFrame{};
+    }
+    engine::Input::FingerUp(kFinger, path.back());
+    co_await engine::NextFrame{};
+}
+
+engine::Routine ScenarioPlayer::Away(const ScenarioStep& step) {
+    engine::Engine* running = engine::Engine::Current();
+    if (!running) co_return;
+    if (!clock_) {
+        clock_ = std::make_unique<ShiftedClock>(engine::clock::Current());
+        engine::clock::Install(clock_.get());
+    }
+    running->SetPaused(true);
+    clock_->MoveOn(step.amount);
+    for (int frame = 0; frame < kFramesAway; ++frame) co_await engine::NextFrame{};
+    running->SetPaused(false);
+}
+
+void ScenarioPlayer::Give(const ScenarioStep& step) const {
+    GM* hub = GM::Instance();
+    const ItemConfig* item = !hub                  ? nullptr
+                             : step.name == "gems" ? hub->HardCurrencyConfig()
+                                                   : hub->SoftCurrencyConfig();
+    if (!App::Player || !item) {
+        Warn(step.line, "there is no player or no " + step.name);
+        return;
+    }
+    App::Player->inventory.AddItem(item->id, step.amount);
+}
+
+void ScenarioPlayer::Dev(const ScenarioStep& step) const {
+    DebugPanel* panel = engine::SceneManager::FindObjectOfType<DebugPanel>(true);
+    if (!panel) {
+        Warn(step.line, "this build has no developer panel");
+        return;
+    }
+    switch (step.devAction) {
+        case DevAction::Prestige:
+            panel->Prestige();
+            break;
+        case DevAction::AddSoftCurrency:
+            panel->AddSoftCurrency();
+            break;
+        case DevAction::AddHardCurrency:
+            panel->AddHardCurrency();
+            break;
+        case DevAction::BuildAll:
+            panel->BuildAll();
+            break;
+        case DevAction::CompleteTutorial:
+            panel->CompleteTutorial();
+            break;
+    }
+}
