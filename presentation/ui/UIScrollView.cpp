@@ -66,8 +66,8 @@ void UIScrollView::FollowTheFinger() {
         fingerY_ = held->startScreenPosition.y;
     }
     const float pixelsPerUnit = engine::RectTransform::PlacementOf(Owner()).pixelsPerUnit;
-    // A finger moving up slides the content up, further into it.
-    const float moved = held->screenPosition.y - fingerY_;
+    // Screen pixels count downwards: a finger moving up slides the content up, further into it.
+    const float moved = fingerY_ - held->screenPosition.y;
     fingerY_ = held->screenPosition.y;
     if (moved != 0 && pixelsPerUnit > 0) SlideTo(offset_ + moved / pixelsPerUnit);
 }

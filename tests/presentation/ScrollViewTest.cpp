@@ -45,7 +45,7 @@ protected:
         Step();
         engine::Vec2 at = from;
         for (float left = units; left > 0; left -= 100) {
-            at.y += std::min(left, 100.f) * PixelsPerUnit();
+            at.y -= std::min(left, 100.f) * PixelsPerUnit();
             engine::Input::FingerMove(2, at);
             Step();
         }
@@ -88,7 +88,7 @@ TEST_F(ScrollViewTest, TheContentStopsAtItsEndAndItsStart) {
 }
 
 TEST_F(ScrollViewTest, AFingerStartingOutsideTheWindowLeavesItAlone) {
-    DragUp(WindowCentre() - engine::Vec2{0, 400 * PixelsPerUnit()}, 300);
+    DragUp(WindowCentre() + engine::Vec2{0, 400 * PixelsPerUnit()}, 300);
 
     EXPECT_FLOAT_EQ(scroll->Offset(), 0);
 }

@@ -19,7 +19,7 @@ protected:
     engine::SceneObject& Look() const { return *button.GetComponent<TouchAnimation>()->target; }
     float LookScale() const { return Look().GetTransform().localScale.x; }
     float ButtonScale() const { return button.GetTransform().localScale.x; }
-    // Just inside the button's right edge, where a shrunken look would no longer reach.
+    // Just inside the right edge of the button at rest, where a shrunken look would no longer reach.
     engine::Vec2 NearTheEdge() const {
         const engine::Rect rect = engine::RectTransform::PlacementOf(button.Owner()).rect;
         return {rect.x + rect.width - 2, rect.y + rect.height / 2};
@@ -82,12 +82,13 @@ TEST_F(TouchAnimationTest, AClickResetsTheLookAndWobblesItBackToOneInFourTenths)
 }
 
 TEST_F(TouchAnimationTest, ATapOnTheEdgeLandsWhileTheLastClicksWobbleShrinksTheLook) {
+    const engine::Vec2 edge = NearTheEdge();
     Tap(button.Owner());
     for (int frame = 0; frame < 24 && LookScale() > 0.97f; ++frame) Step();
     ASSERT_LT(LookScale(), 0.97f);
 
-    Press(NearTheEdge());
-    Release(NearTheEdge());
+    Press(edge);
+    Release(edge);
 
     EXPECT_EQ(clicks, 2);
 }
