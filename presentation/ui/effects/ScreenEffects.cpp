@@ -92,6 +92,8 @@ UIEffect& BuildSkillCard(engine::SceneObject& canvas, SkillEffect*& card) {
         .raycastTarget = false;
     engine::Image& tile = Shape(panel, "Tile", ui::Pinned({0.5f, 1}, {0, -180}, {220, 220}), kGood, 110);
     auto& skill = panel.AddComponent<SkillEffect>();
+    // A star stands on the tile under the skill's own picture, so a skill still without art shows one.
+    Shape(tile.Owner(), "Star", ui::Centered({150, 150}), kWhite).sprite = "overlays/star";
     skill.icon = &Shape(tile.Owner(), "Icon", ui::Centered({150, 150}), kWhite);
     skill.txtTitle = &ui::Label(panel, "Title", ui::Pinned({0.5f, 1}, {0, -430}, {kCardSize.x - 80, 90}), "",
                                 kTitleSize, kInk);

@@ -15,7 +15,11 @@ void SkillEffect::Set(uint64_t id) {
         Log::Wrn("[SkillEffect] There is no skill " + std::to_string(id) + " to announce");
         return;
     }
-    if (icon) icon->sprite = config->icon;
+    if (icon) {
+        icon->sprite = config->icon;
+        // An image without a picture would fill its square with its colour.
+        icon->SetEnabled(!config->icon.empty());
+    }
     if (txtTitle) txtTitle->text = config->title;
     if (txtStat) txtStat->text = skill->Description();
 }
