@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/ui/TouchAnimation.h"
+#include "presentation/ui/UIScrollView.h"
 #include "services/ads/AdWrapper.h"
 
 namespace {
@@ -80,6 +81,6 @@ void MButton::OnPointerUp(const engine::PointerEvent&) {
     ApplyStyle();
 }
 
-void MButton::OnPointerClick(const engine::PointerEvent&) {
-    if (TakesFingers()) OnClick();
+void MButton::OnPointerClick(const engine::PointerEvent& event) {
+    if (TakesFingers() && !UIScrollView::AnyDrags(event.fingerId)) OnClick();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,8 +19,17 @@ bool WhollyInside(const engine::Rect& row, const engine::Rect& window) {
 
 }  // namespace
 
+bool UIScrollView::AnyDrags(int fingerId) {
+    return std::ranges::any_of(engine::SceneManager::FindObjectsOfType<UIScrollView>(),
+                               [fingerId](const UIScrollView* view) { return view->finger_ == fingerId; });
+}
+
 void UIScrollView::Awake() {
     if (content) contentStartY_ = content->AnchoredPosition().y;
+}
+
+void UIScrollView::OnDisable() {
+    finger_ = -1;
 }
 
 float UIScrollView::ScrollRange() const {

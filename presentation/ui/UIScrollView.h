@@ -20,9 +20,13 @@ public:
     void SetVerticalNormalizedPosition(float position);
     // Canvas units the content has slid up from its start.
     float Offset() const { return offset_; }
+    // Whether a scroll view is sliding its content under the finger: lifting it ends a drag, not a tap on the
+    // row it started on.
+    static bool AnyDrags(int fingerId);
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/ui/MButton.h"
 #include "presentation/ui/ScrollReseter.h"
 #include "presentation/ui/UIScrollView.h"
 #include "presentation/ui/UiBuilder.h"
@@ -36,6 +37,14 @@ protected:
         Step();
     }
 
+    // A button filling the second row, which stays in the window for a short slide, counting its clicks.
+    MButton& ButtonOnTheSecondRow() {
+        MButton& button =
+            ui::Button(*rows[1], "Claim", ui::Centered({600, kRowHeight}), ButtonType::Green, "Claim");
+        clicked = button.onClick.Add([this] { ++clicks; });
+        return button;
+    }
+
     float PixelsPerUnit() const { return engine::RectTransform::PlacementOf(panel).pixelsPerUnit; }
     engine::Vec2 WindowCentre() const { return CentreOf(scroll->Owner()); }
 
@@ -63,6 +72,8 @@ protected:
     engine::SceneObject& panel;
     std::vector<engine::SceneObject*> rows;
     UIScrollView* scroll = nullptr;
+    int clicks = 0;
+    engine::Subscription clicked;
 };
 
 TEST_F(ScrollViewTest, TheWindowStartsAtTheFirstRowsAndHidesTheRowsThatDoNotFit) {
@@ -91,6 +102,18 @@ TEST_F(ScrollViewTest, AFingerStartingOutsideTheWindowLeavesItAlone) {
     DragUp(WindowCentre() + engine::Vec2{0, 400 * PixelsPerUnit()}, 300);
 
     EXPECT_FLOAT_EQ(scroll->Offset(), 0);
+}
+
+TEST_F(ScrollViewTest, SlidingTheRowsIsNoTapOnTheButtonTheFingerStartedOn) {
+    MButton& button = ButtonOnTheSecondRow();
+
+    DragUp(CentreOf(button.Owner()), 60);
+    EXPECT_EQ(clicks, 0);
+    ASSERT_GT(scroll->Offset(), 0);
+
+    scroll->SetVerticalNormalizedPosition(1);
+    Tap(button.Owner());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScrollViewTest, ThePanelOpensAgainAtTheStart) {
