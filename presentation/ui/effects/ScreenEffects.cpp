@@ -1,5 +1,10 @@
 #include "presentation/ui/effects/ScreenEffects.h"
 
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -43,36 +48,75 @@ engine::Image& Fill(engine::SceneObject& parent, std::string name, engine::Color
     return image;
 }
 
-// A blue wash over the island with a clock dial whose hand sweeps round twice: the hours just skipped.
+// A blue wash over the island with a clock dial whose twelve hour marks light up one after another, twice
+// round, while a ripple spreads from the dial: the hours just skipped. Interface pictures do not turn, so the
+// marks stand in for a sweeping hand.
 constexpr float kWarpSeconds = 1.2f;
 constexpr float kDialSide = 560;
+constexpr int kHourMarks = 12;
+constexpr float kMarkSide = 44;
+constexpr engine::Color kMarkDim{1, 1, 1, 0.3f};
+
+engine::Color WithAlpha(engine::Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+// An image's colour towards `to` over the seconds.
+engine::Tween Light(engine::Image& mark, engine::Color to, float seconds) {
+    return engine::tween::To([&mark] { return mark.color; },
+                             [&mark](engine::Color color) { mark.color = color; }, to, seconds)
+        .SetLink(mark.Owner());
+}
 
 UIEffect& BuildTimeWarp(engine::SceneObject& canvas) {
     UIEffect& effect = EffectRoot(canvas, "Time Warp", EffectType::TimeWarp);
     engine::SceneObject& root = effect.Owner();
-    Fill(root, "Wash", engine::Color{kGem.r, kGem.g, kGem.b, 0.35f});
+    Fill(root, "Wash", WithAlpha(kGem, 0.35f));
+    engine::Image& ripple =
+        Shape(root, "Ripple", ui::Centered({kDialSide, kDialSide}), kWhite, kDialSide / 2);
     engine::SceneObject& dial =
-        Shape(root, "Dial", ui::Centered({kDialSide, kDialSide}), engine::Color{1, 1, 1, 0.3f}, kDialSide / 2)
+        Shape(root, "Dial", ui::Centered({kDialSide, kDialSide}), WithAlpha(kWhite, 0.3f), kDialSide / 2)
             .Owner();
-    Shape(dial, "Face", ui::Centered({kDialSide - 60, kDialSide - 60}),
-          engine::Color{kPanelHeader.r, kPanelHeader.g, kPanelHeader.b, 0.45f}, (kDialSide - 60) / 2);
-    engine::SceneObject& hand =
-        Shape(dial, "Hand", {{0.5f, 0.5f}, {}, {28, kDialSide / 2 - 50}, {0.5f, 0}}, kWhite, 14).Owner();
-    Shape(dial, "Hub", ui::Centered({56, 56}), kCoin, 28);
+    Shape(dial, "Face", ui::Centered({kDialSide - 60, kDialSide - 60}), WithAlpha(kPanelHeader, 0.55f),
+          (kDialSide - 60) / 2);
+    std::vector<engine::Image*> marks;
+    const float radius = kDialSide / 2 - 70;
+    for (int hour = 0; hour < kHourMarks; ++hour) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(hour) / kHourMarks;
+        const engine::Vec2 at{radius * std::sin(angle), radius * std::cos(angle)};
+        marks.push_back(&Shape(dial, "Hour " + std::to_string(hour), ui::Centered({kMarkSide, kMarkSide}, at),
+                               kMarkDim, kMarkSide / 2));
+    }
+    Shape(dial, "Hub", ui::Centered({72, 72}), kCoin, 36);
 
-    effect.sequence = [&dial, &hand](UIEffect& played) {
+    effect.sequence = [&dial, &ripple, marks](UIEffect& played) {
         engine::CanvasGroup& group = *played.CanvasGroup();
         group.alpha = 0;
         dial.GetTransform().localScale = {0.6f, 0.6f, 1};
-        hand.GetTransform().localRotation = 0;
-        return engine::Sequence::Create()
-            .Append(engine::tween::Fade(group, 1, 0.2f))
-            .Insert(
-                0,
-                engine::tween::Scale(dial.GetTransform(), 1.15f, kWarpSeconds).SetEase(engine::Ease::OutBack))
-            .Insert(0, engine::tween::LocalRotate(hand.GetTransform(), -720, kWarpSeconds)
-                           .SetEase(engine::Ease::InOutQuad))
-            .Insert(kWarpSeconds - 0.3f, engine::tween::Fade(group, 0, 0.3f));
+        ripple.GetTransform().localScale = {0.5f, 0.5f, 1};
+        ripple.color = WithAlpha(kWhite, 0.45f);
+        engine::Sequence sequence =
+            engine::Sequence::Create()
+                .Append(engine::tween::Fade(group, 1, 0.2f))
+                .Insert(0, engine::tween::Scale(dial.GetTransform(), 1.1f, kWarpSeconds)
+                               .SetEase(engine::Ease::OutBack))
+                .Insert(0, engine::tween::Scale(ripple.GetTransform(), 2.4f, kWarpSeconds)
+                               .SetEase(engine::Ease::OutQuad))
+                .Insert(0, Light(ripple, WithAlpha(kWhite, 0), kWarpSeconds))
+                .Insert(kWarpSeconds - 0.3f, engine::tween::Fade(group, 0, 0.3f));
+        // Twice round the dial: each mark flashes gold as the sweep passes it and fades back.
+        const float step = (kWarpSeconds - 0.3f) / (2 * kHourMarks);
+        for (int lap = 0; lap < 2; ++lap) {
+            for (std::size_t hour = 0; hour < marks.size(); ++hour) {
+                engine::Image& mark = *marks[hour];
+                mark.color = kMarkDim;
+                const float at = step * static_cast<float>(lap * kHourMarks + static_cast<int>(hour));
+                sequence.Insert(at, Light(mark, kCoin, step))
+                    .Insert(at + step, Light(mark, kMarkDim, 3 * step));
+            }
+        }
+        return sequence;
     };
     return effect;
 }
