@@ -6,6 +6,8 @@
 
 class BuildingComponent;
 class ItemConfig;
+class UIEffectManager;
+class UIOverlayManager;
 class WorldManager;
 
 // The hub of the island scene: scene-wide statics and the registry of the buildings active on the island.
@@ -29,4 +31,10 @@ public:
     // The island loader of the gameplay scene, set by the scene.
     engine::Ref<::WorldManager> worldManager;
     ::WorldManager* WorldManager() const { return worldManager.Get(); }
+
+    // The buildings' interface layer over the island and the full-screen effects, set by the scene.
+    engine::Ref<UIOverlayManager> uiOverlay;
+    engine::Ref<UIEffectManager> uiEffects;
+    UIOverlayManager* UIOverlay() const { return uiOverlay.Get(); }
+    UIEffectManager* UIEffects() const { return uiEffects.Get(); }
 };

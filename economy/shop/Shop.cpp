@@ -15,6 +15,7 @@
 #include "economy/generators/GeneratorsManager.h"
 #include "economy/shop/ShopConfig.h"
 #include "presentation/effects/ParticleToTarget.h"
+#include "presentation/ui/effects/UIEffectManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/notifications/Toast.h"
@@ -77,6 +78,7 @@ void Shop::SkipTime(double price, int hours) {
     }
     generators_.SkipTime(hours * 3600.0);
     Toast::Show("Skipped " + std::to_string(hours) + "H!");
+    if (GM* hub = GM::Instance(); hub && hub->UIEffects()) hub->UIEffects()->Play(EffectType::TimeWarp);
 }
 
 void Shop::AddHCForAd() {

@@ -18,6 +18,7 @@
 #include "presentation/buildings/UIClaimGenerator.h"
 #include "presentation/camera/CameraShake.h"
 #include "presentation/effects/ParticleToTarget.h"
+#include "presentation/ui/UIOverlayManager.h"
 #include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowManager.h"
 
@@ -115,9 +116,11 @@ void BuildingComponent::CollectParts() {
 }
 
 void BuildingComponent::CreateWidgets() {
-    if (!uiClaim) uiClaim = UIClaimGenerator::Create(*this);
-    if (!uiBuy) uiBuy = UIBuildingBuy::Create(*this);
-    if (!uiUpgrade) uiUpgrade = UIBuildingUpgrade::Create(*this);
+    if (UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr) {
+        if (!uiClaim) uiClaim = overlay->RegisterClaim();
+        if (!uiBuy) uiBuy = overlay->RegisterBuy();
+        if (!uiUpgrade) uiUpgrade = overlay->RegisterUpgrade();
+    }
     if (uiClaim && generatorComponent) uiClaim->Init(*config, *generatorComponent, *this);
     if (uiBuy) uiBuy->Init(*this, *config);
     if (uiUpgrade) uiUpgrade->Init(*config, *this);

@@ -8,24 +8,15 @@ class BuildingComponent;
 namespace engine {
 class Camera;
 class Canvas;
-class SceneObject;
 }  // namespace engine
 
 // A building's piece of the interface (its claim bubble, buy button or upgrade panel) that stands over the
-// building on the screen wherever the camera moves.
+// building on the screen wherever the camera moves. The overlay manager (GM's UIOverlay) makes them.
 class BuildingOverlay : public MonoBase {
 public:
     engine::Ref<BuildingComponent> building;
     // World units from the building's foot to the overlay's pivot, so it keeps its place at every zoom.
     engine::Vec3 worldOffset{0, 0, 0};
-
-    // The overlays' layers, bottom to top: an open upgrade panel covers the buy buttons around it.
-    enum class Layer { BuyButtons, ClaimBubbles, UpgradePanels };
-
-    // Where the buildings' overlays live: a full-screen object of the main interface, below the windows; it
-    // gets one child per layer. Without one, buildings make no overlays.
-    static void SetParent(engine::SceneObject* parent);
-    static engine::SceneObject* Parent(Layer layer);
 
     // Moves the overlay over its building now.
     void Place();

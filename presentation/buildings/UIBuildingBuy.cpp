@@ -23,16 +23,13 @@ std::string UIBuildingBuy::PriceLabel(double amount) {
     return "<size=130%><sprite=0></size> " + NumberUtils::Format(amount);
 }
 
-UIBuildingBuy* UIBuildingBuy::Create(BuildingComponent& owner) {
-    engine::SceneObject* parent = BuildingOverlay::Parent(Layer::BuyButtons);
-    if (!parent) return nullptr;
-    engine::SceneObject& root = parent->CreateChild("Buy " + owner.Owner().Name());
+UIBuildingBuy* UIBuildingBuy::Create(engine::SceneObject& parent) {
+    engine::SceneObject& root = parent.CreateChild("Buy");
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.sizeDelta = kButtonSize;
     rect.pivot = {0.5f, 1};
     root.AddComponent<engine::Image>().sprite = "overlays/buy_button";
     auto& buy = root.AddComponent<UIBuildingBuy>();
-    buy.building = &owner;
     buy.worldOffset = kBelowTheFoot;
     buy.click_ = root.AddComponent<engine::Button>().onClick.Add([&buy] {
         if (BuildingComponent* target = buy.building.Get()) target->TryBuy();
@@ -45,6 +42,7 @@ UIBuildingBuy* UIBuildingBuy::Create(BuildingComponent& owner) {
 void UIBuildingBuy::Init(BuildingComponent& owner, GeneratorConfig& generatorConfig) {
     building = &owner;
     config = &generatorConfig;
+    Owner().SetName("Buy " + owner.Owner().Name());
     if (priceText && owner.generator) priceText->text = PriceLabel(owner.generator->GetBuyPrice().amount);
     Place();
 }

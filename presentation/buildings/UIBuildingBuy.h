@@ -21,7 +21,8 @@ public:
     // The price as the button shows it, coin icon first.
     static std::string PriceLabel(double amount);
 
-    static UIBuildingBuy* Create(BuildingComponent& owner);
+    // The overlay manager's template: a button under the parent, for the building Init names.
+    static UIBuildingBuy* Create(engine::SceneObject& parent);
 
 private:
     engine::Subscription click_;

@@ -38,15 +38,12 @@ void Punch(engine::Transform& transform, float strength, float seconds) {
 
 }  // namespace
 
-UIBuildingUpgrade* UIBuildingUpgrade::Create(BuildingComponent& owner) {
-    engine::SceneObject* parent = BuildingOverlay::Parent(Layer::UpgradePanels);
-    if (!parent) return nullptr;
-    engine::SceneObject& root = parent->CreateChild("Upgrade " + owner.Owner().Name());
+UIBuildingUpgrade* UIBuildingUpgrade::Create(engine::SceneObject& parent) {
+    engine::SceneObject& root = parent.CreateChild("Upgrade");
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.sizeDelta = kPanelSize;
     rect.pivot = {0.5f, 0};
     auto& panel = root.AddComponent<UIBuildingUpgrade>();
-    panel.building = &owner;
     panel.worldOffset = kOverTheBuilding;
     auto& background = root.AddComponent<engine::Image>();
     background.sprite = kActiveArt;
@@ -81,6 +78,7 @@ UIBuildingUpgrade* UIBuildingUpgrade::Create(BuildingComponent& owner) {
 void UIBuildingUpgrade::Init(GeneratorConfig& generatorConfig, BuildingComponent& owner) {
     config = &generatorConfig;
     building = &owner;
+    Owner().SetName("Upgrade " + owner.Owner().Name());
     Set();
 }
 

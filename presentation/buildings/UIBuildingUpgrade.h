@@ -44,7 +44,8 @@ public:
     // How many thresholds the building had reached when the panel last looked.
     int KnownSubLevel() const { return subLevel_; }
 
-    static UIBuildingUpgrade* Create(BuildingComponent& owner);
+    // The overlay manager's template: a hidden panel under the parent, for the building Init names.
+    static UIBuildingUpgrade* Create(engine::SceneObject& parent);
 
 protected:
     void OnEnable() override;

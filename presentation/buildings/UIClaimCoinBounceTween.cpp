@@ -7,6 +7,9 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/buildings/OverlayParts.h"
 
 namespace {
 
@@ -16,6 +19,27 @@ float Spread(float range) {
 }
 
 }  // namespace
+
+UIClaimCoinBounceTween* UIClaimCoinBounceTween::Create(engine::SceneObject& parent) {
+    engine::Image& picture =
+        overlay_parts::Picture(parent, "Claim Coin", "buildings/claim_coin", {}, {72, 72});
+    engine::SceneObject& coin = picture.Owner();
+    auto* rect = coin.GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    auto& bounce = coin.AddComponent<UIClaimCoinBounceTween>();
+    bounce.xOffsetUp = 70;
+    bounce.xOffsetDown = 25;
+    bounce.height = 110;
+    bounce.heightOffset = 25;
+    bounce.durationUp = 0.3f;
+    bounce.durationDown = 0.3f;
+    bounce.durationScaleDown = 0.2f;
+    bounce.easeUp = engine::Ease::OutQuad;
+    bounce.easeDown = engine::Ease::InQuad;
+    bounce.easeScaleDown = engine::Ease::InBack;
+    coin.SetActive(false);
+    return &bounce;
+}
 
 void UIClaimCoinBounceTween::Play(engine::Vec2 position, std::function<void()> onEnd) {
     engine::Transform& transform = Transform();

@@ -26,4 +26,7 @@ public:
     // Shows the coin at the position (canvas units in its parent) and plays the bounce; onEnd comes once
     // the coin has shrunk away and hidden. A bounce still playing is cut short without its onEnd.
     void Play(engine::Vec2 position, std::function<void()> onEnd);
+
+    // A hidden coin under the parent, placed from the parent's lower-left corner.
+    static UIClaimCoinBounceTween* Create(engine::SceneObject& parent);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GM.h"
 #include "core/NumberUtils.h"
 #include "economy/generators/GeneratorComponent.h"
 #include "economy/generators/GeneratorConfig.h"
@@ -9,7 +10,6 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,9 +17,8 @@
 #include "presentation/buildings/BuildingPalette.h"
 #include "presentation/buildings/OverlayParts.h"
 #include "presentation/buildings/ProgressRing.h"
-#include "presentation/buildings/UIClaimCoinBounceTween.h"
-#include "presentation/buildings/UIClaimValueTextTween.h"
 #include "presentation/effects/ParticleToTarget.h"
+#include "presentation/ui/UIOverlayManager.h"
 
 namespace {
 
@@ -28,37 +27,6 @@ constexpr engine::Vec2 kBubbleSize{150, 172};
 constexpr engine::Vec3 kAboveTheRoof{0, 1.75f, 0};
 constexpr float kHidden = 0.01f;
 constexpr engine::Vec2 kIconCenter{0, 24};
-
-UIClaimCoinBounceTween& MakeCoinBounce(engine::SceneObject& bubble) {
-    engine::SceneObject& coin =
-        overlay_parts::Picture(bubble, "Claim Coin", "buildings/claim_coin", kIconCenter, {72, 72}).Owner();
-    auto& bounce = coin.AddComponent<UIClaimCoinBounceTween>();
-    bounce.xOffsetUp = 70;
-    bounce.xOffsetDown = 25;
-    bounce.height = 110;
-    bounce.heightOffset = 25;
-    bounce.durationUp = 0.3f;
-    bounce.durationDown = 0.3f;
-    bounce.durationScaleDown = 0.2f;
-    bounce.easeUp = engine::Ease::OutQuad;
-    bounce.easeDown = engine::Ease::InQuad;
-    bounce.easeScaleDown = engine::Ease::InBack;
-    coin.SetActive(false);
-    return bounce;
-}
-
-UIClaimValueTextTween& MakeValueText(engine::SceneObject& bubble) {
-    engine::Text& label =
-        overlay_parts::Label(bubble, "Claim Value", kIconCenter, {260, 52}, 40, building_palette::kWhite);
-    label.richText = false;
-    engine::SceneObject& object = label.Owner();
-    object.AddComponent<engine::CanvasGroup>();
-    auto& rise = object.AddComponent<UIClaimValueTextTween>();
-    rise.text = &label;
-    rise.offset = {0, 70};
-    object.SetActive(false);
-    return rise;
-}
 
 void ScaleTo(engine::SceneObject* object, float scale, float seconds) {
     if (!object) return;
@@ -74,17 +42,14 @@ void SetScale(engine::SceneObject* object, float scale) {
 
 }  // namespace
 
-UIClaimGenerator* UIClaimGenerator::Create(BuildingComponent& owner) {
-    engine::SceneObject* parent = BuildingOverlay::Parent(Layer::ClaimBubbles);
-    if (!parent) return nullptr;
-    engine::SceneObject& root = parent->CreateChild("Claim " + owner.Owner().Name());
+UIClaimGenerator* UIClaimGenerator::Create(engine::SceneObject& parent) {
+    engine::SceneObject& root = parent.CreateChild("Claim");
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.sizeDelta = kBubbleSize;
     rect.pivot = {0.5f, 0};
     auto& bubble = root.AddComponent<engine::Image>();
     bubble.sprite = "overlays/claim_bubble";
     auto& claim = root.AddComponent<UIClaimGenerator>();
-    claim.building = &owner;
     claim.worldOffset = kAboveTheRoof;
     claim.click_ = root.AddComponent<engine::Button>().onClick.Add([&claim] { claim.Claim(); });
 
@@ -92,14 +57,12 @@ UIClaimGenerator* UIClaimGenerator::Create(BuildingComponent& owner) {
     ring.color = building_palette::kGold;
     ring.trackColor = building_palette::kTrack;
     claim.ring_ = &ring;
-    claim.icon = &overlay_parts::Picture(root, "Icon", "buildings/claim_coin", {0, 24}, {72, 72}).Owner();
+    claim.icon = &overlay_parts::Picture(root, "Icon", "buildings/claim_coin", kIconCenter, {72, 72}).Owner();
     claim.amountText = &overlay_parts::Label(root, "Amount", {0, -16}, {140, 36}, 28, building_palette::kInk);
     claim.amountText->richText = false;
     // Nothing made yet: the coin and its amount grow in with the first stored production.
     SetScale(claim.icon.Get(), 0);
     SetScale(&claim.amountText->Owner(), 0);
-    claim.coinBounce = &MakeCoinBounce(root);
-    claim.valueText = &MakeValueText(root);
     root.SetActive(false);
     return &claim;
 }
@@ -109,7 +72,14 @@ void UIClaimGenerator::Init(GeneratorConfig& generatorConfig, GeneratorComponent
     config = &generatorConfig;
     generator = &production;
     building = &owner;
+    Owner().SetName("Claim " + owner.Owner().Name());
     Place();
+}
+
+engine::Vec2 UIClaimGenerator::IconPosition() const {
+    const engine::RectTransform* rect = Rect();
+    const engine::Vec2 foot = rect ? rect->AnchoredPosition() : engine::Vec2{};
+    return foot + engine::Vec2{0, kBubbleSize.y / 2} + kIconCenter;
 }
 
 bool UIClaimGenerator::IconShown() const {
@@ -132,8 +102,8 @@ void UIClaimGenerator::OnCollected(double value) {
                                    0.75f);
     SetScale(icon.Get(), 0);
     SetScale(amountText ? &amountText->Owner() : nullptr, 0);
-    if (coinBounce) coinBounce->Play(kIconCenter, nullptr);
-    if (valueText) valueText->Play(kIconCenter, value, nullptr);
+    if (UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr)
+        overlay->PlayClaimTweens(IconPosition(), value);
     shownAmount_ = -1;
 }
 

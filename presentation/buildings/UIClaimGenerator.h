@@ -7,8 +7,6 @@
 class GeneratorComponent;
 class GeneratorConfig;
 class ProgressRing;
-class UIClaimCoinBounceTween;
-class UIClaimValueTextTween;
 namespace engine {
 class Text;
 class Transform;
@@ -23,9 +21,6 @@ public:
     // Set when the bubble is made.
     engine::Ref<engine::SceneObject> icon;
     engine::Ref<engine::Text> amountText;
-    // The collect's coin jumping out of the bubble and the amount rising from it.
-    engine::Ref<UIClaimCoinBounceTween> coinBounce;
-    engine::Ref<UIClaimValueTextTween> valueText;
 
     // Cycles this short or shorter show a full ring: they would only flicker.
     static constexpr double kFullRingCycleSeconds = 0.25;
@@ -33,14 +28,17 @@ public:
     void Init(GeneratorConfig& generatorConfig, GeneratorComponent& production, BuildingComponent& owner);
     // The bubble was tapped.
     void Claim();
-    // The building's store was emptied: the amount flies to the counter and is credited now.
+    // The building's store was emptied: the amount flies to the counter and is credited now, and the
+    // overlay manager bounces a coin and raises the amount from the icon.
     void OnCollected(double value);
+    // The middle of the coin icon in the overlay layers' canvas units, from their lower-left corner.
+    engine::Vec2 IconPosition() const;
     // The ring's fill, 0 … 1.
     float RingProgress() const { return ringProgress_; }
     bool IconShown() const;
 
-    // Builds a bubble under the overlay parent; nullptr without one.
-    static UIClaimGenerator* Create(BuildingComponent& owner);
+    // The overlay manager's template: a hidden bubble under the parent, for the building Init names.
+    static UIClaimGenerator* Create(engine::SceneObject& parent);
 
 protected:
     void OnEnable() override;

@@ -8,7 +8,25 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/buildings/BuildingPalette.h"
+#include "presentation/buildings/OverlayParts.h"
+
+UIClaimValueTextTween* UIClaimValueTextTween::Create(engine::SceneObject& parent) {
+    engine::Text& label =
+        overlay_parts::Label(parent, "Claim Value", {}, {260, 52}, 40, building_palette::kWhite);
+    label.richText = false;
+    engine::SceneObject& object = label.Owner();
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    object.AddComponent<engine::CanvasGroup>();
+    auto& rise = object.AddComponent<UIClaimValueTextTween>();
+    rise.text = &label;
+    rise.offset = {0, 70};
+    object.SetActive(false);
+    return &rise;
+}
 
 void UIClaimValueTextTween::Play(engine::Vec2 position, double value, std::function<void()> onEnd) {
     engine::Transform& transform = Transform();

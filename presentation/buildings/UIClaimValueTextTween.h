@@ -7,8 +7,9 @@
 #include "engine/Object.h"
 
 namespace engine {
+class SceneObject;
 class Text;
-}
+}  // namespace engine
 
 // The collected amount rising from a building and fading out.
 class UIClaimValueTextTween : public MonoBase {
@@ -25,4 +26,7 @@ public:
     // Shows the formatted value at the position (canvas units in its parent) and plays the rise; onEnd
     // comes when the text has faded out. The object needs a CanvasGroup to fade.
     void Play(engine::Vec2 position, double value, std::function<void()> onEnd);
+
+    // A hidden value text under the parent, placed from the parent's lower-left corner.
+    static UIClaimValueTextTween* Create(engine::SceneObject& parent);
 };

@@ -2,11 +2,12 @@
 
 #include "core/App.h"
 #include "core/Events.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/ui/TouchAnimation.h"
+#include "presentation/ui/UIScrollView.h"
 #include "services/ads/AdWrapper.h"
 
 namespace {
@@ -19,6 +20,9 @@ bool VideoReady() {
 }  // namespace
 
 void MButton::Awake() {
+    auto* touch = GetComponent<TouchAnimation>();
+    if (!touch) touch = &Owner().AddComponent<TouchAnimation>();
+    touch->isInteractable = [this] { return TakesFingers(); };
     adStatus_ = Events::OnAdStatusChanged.Add([this] {
         if (showAdIcon) SetInteractable(userInteractableValue_);
     });
@@ -65,29 +69,18 @@ void MButton::ApplyStyle() {
     if (txtValue) txtValue->color = style.textColor;
 }
 
-void MButton::ScaleTo(float scale) {
-    engine::tween::KillTweensOf(Transform());
-    engine::tween::Scale(Transform(), scale, 0.2f).SetEase(engine::Ease::OutBack);
-}
-
 void MButton::OnPointerDown(const engine::PointerEvent&) {
     if (!TakesFingers()) return;
-    ScaleTo(1.1f);
     state_ = ButtonState::Pressed;
     ApplyStyle();
 }
 
 void MButton::OnPointerUp(const engine::PointerEvent&) {
     if (!TakesFingers()) return;
-    ScaleTo(1);
     state_ = ButtonState::Normal;
     ApplyStyle();
 }
 
-void MButton::OnPointerClick(const engine::PointerEvent&) {
-    if (!TakesFingers()) return;
-    engine::tween::KillTweensOf(Transform());
-    Transform().localScale = {1, 1, 1};
-    engine::tween::PunchScale(Transform(), {0.1f, 0.1f, 0.1f}, 0.4f);
-    OnClick();
+void MButton::OnPointerClick(const engine::PointerEvent& event) {
+    if (TakesFingers() && !UIScrollView::AnyDrags(event.fingerId)) OnClick();
 }

@@ -15,8 +15,9 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The game's button: one of three colours, a pressed and a disabled look, a press animation and the click
-// sound. In rewarded-video mode it stays disabled, showing its loading look, until a video is ready.
+// The game's button: one of three colours, a pressed and a disabled look, the click sound and the press
+// animation of a TouchAnimation on its object (added when the button wakes if the object has none). In
+// rewarded-video mode it stays disabled, showing its loading look, until a video is ready.
 class MButton : public MonoBase, public engine::PointerHandler {
 public:
     // The inline ad symbol in front of the caption of a rewarded-video button.
@@ -56,7 +57,6 @@ protected:
 private:
     bool TakesFingers() const;
     void ApplyStyle();
-    void ScaleTo(float scale);
 
     ButtonState state_ = ButtonState::Normal;
     bool interactable_ = true;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/ui/MButton.h"
+#include "presentation/ui/TouchAnimation.h"
 #include "presentation/ui/UiPalette.h"
 
 namespace ui {
@@ -55,11 +56,16 @@ MButton& Button(engine::SceneObject& parent, std::string name, const Place& plac
     // Built switched off, so the button wakes with its colour and mode already chosen.
     const bool wasActive = object.ActiveSelf();
     object.SetActive(false);
-    auto& background = object.AddComponent<engine::Image>();
+    // The button's own rectangle catches the fingers and keeps its size; only its look grows and wobbles
+    // under the finger, so a tap on its edge lands even while the last click's wobble plays.
+    object.AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0};
+    engine::SceneObject& look = Stretch(object, "Look");
+    auto& background = look.AddComponent<engine::Image>();
     background.cornerRadius = ui_palette::kCornerRadius;
-    auto& label = Label(object, "Caption", Centered({fingertip.size.x - 24, fingertip.size.y}), "",
+    auto& label = Label(look, "Caption", Centered({fingertip.size.x - 24, fingertip.size.y}), "",
                         ui_palette::kHeadingSize, ui_palette::kWhite);
     auto& button = object.AddComponent<MButton>();
+    object.AddComponent<TouchAnimation>().target = &look;
     button.type = type;
     button.showAdIcon = showAdIcon;
     button.imgBG = &background;

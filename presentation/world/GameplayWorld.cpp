@@ -1,5 +1,6 @@
 #include "presentation/world/GameplayWorld.h"
 
+#include "core/GM.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
-#include "presentation/buildings/BuildingOverlay.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/camera/CameraShake.h"
 #include "presentation/camera/SwipeTrail.h"
@@ -15,6 +15,9 @@
 #include "presentation/island/IslandPalette.h"
 #include "presentation/island/SeaBackground.h"
 #include "presentation/island/UISwipeCombo.h"
+#include "presentation/ui/UIOverlayManager.h"
+#include "presentation/ui/effects/ScreenEffects.h"
+#include "presentation/ui/effects/UIEffectManager.h"
 #include "presentation/windows/WindowID.h"
 #include "presentation/world/IslandTransitionView.h"
 #include "presentation/world/UICloudCoveragePanel.h"
@@ -70,7 +73,7 @@ void BuildGameplayWorld(engine::Scene& scene, engine::SceneObject& interfaceRoot
     engine::SceneObject& overlays = interfaceRoot.CreateChild("Building Overlays");
     overlays.AddComponent<engine::RectTransform>().StretchToParent();
     overlays.SetAsFirstSibling();
-    BuildingOverlay::SetParent(&overlays);
+    if (GM* hub = GM::Instance()) hub->uiOverlay = &UIOverlayManager::Build(overlays);
     BuildSwipeCombo(interfaceRoot);
 
     // Their own canvas above the interface, which hides while the islands change.
@@ -79,4 +82,5 @@ void BuildGameplayWorld(engine::Scene& scene, engine::SceneObject& interfaceRoot
     auto& transition = scene.CreateObject("Island Transition").AddComponent<IslandTransitionView>();
     transition.cameraRig = &rig;
     transition.clouds = &UICloudCoveragePanel::Create(cloudCanvas);
+    if (GM* hub = GM::Instance()) hub->uiEffects = &BuildScreenEffects(scene);
 }

@@ -13,6 +13,7 @@
 #include "economy/prestige/IslandReset.h"
 #include "engine/Scene.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/ui/UIOverlayManager.h"
 #include "presentation/windows/WindowManager.h"
 
 namespace {
@@ -104,6 +105,7 @@ engine::Routine WorldManager::PrestigeRoutine() {
     co_await engine::WaitSeconds{kCloudsCloseSeconds};
     // A prestige that could not be booked leaves the island as it was; the clouds just clear again.
     if (App::Player && PrestigeAndResetIsland(*App::Player, isSuperPrestige)) {
+        if (GM* hub = GM::Instance(); hub && hub->UIOverlay()) hub->UIOverlay()->ClearAll();
         co_await LoadLevelCoroutine([this] { OnLevelLoaded(); });
     } else {
         OnLevelLoaded();

@@ -5,6 +5,7 @@
 #include "presentation/buildings/DisableOtherElement.h"
 #include "presentation/buildings/UIClaimCoinBounceTween.h"
 #include "presentation/buildings/UIClaimValueTextTween.h"
+#include "presentation/ui/UIOverlayManager.h"
 #include "tests/presentation/BuildingIsland.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -115,18 +116,24 @@ TEST_F(HeadlessEngineTest, TheValueTextRisesFromItsOffsetFadesOutAndEnds) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(BuildingIslandTest, ACollectBouncesACoinAndShowsTheAmountRising) {
+TEST_F(BuildingIslandTest, ACollectBouncesACoinAndShowsTheAmountRisingFromTheBubblesIcon) {
     GeneratorComponent& production = BuiltWithProduction(kFishingHut, 60);
+    StepSeconds(0.5);
     const double stored = production.ProducedAmount();
     ASSERT_GT(stored, 0);
     UIClaimGenerator& bubble = *Building(kFishingHut).uiClaim;
+    const UIOverlayManager& overlay = *GM::Instance()->UIOverlay();
 
     Building(kFishingHut).TryCollect();
 
-    ASSERT_NE(bubble.coinBounce.Get(), nullptr);
-    ASSERT_NE(bubble.valueText.Get(), nullptr);
-    EXPECT_TRUE(bubble.coinBounce->Owner().ActiveSelf());
-    EXPECT_EQ(bubble.valueText->text->text, NumberUtils::Format(stored));
+    auto* coin = overlay.claimWidgetsParent->GetComponentInChildren<UIClaimCoinBounceTween>();
+    auto* value = overlay.claimTextValueWidgetParent->GetComponentInChildren<UIClaimValueTextTween>();
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text->text, NumberUtils::Format(stored));
+    const engine::Vec2 icon = CenterOf(*bubble.icon->GetComponent<engine::RectTransform>());
+    EXPECT_NEAR(CenterOf(*coin).x, icon.x, 0.5f) << "the coin jumps out of the bubble's icon";
+    EXPECT_NEAR(CenterOf(*coin).y, icon.y, 0.5f);
 }
 
 TEST_F(BuildingIslandTest, TheBubbleShowsNoCoinUntilTheFirstProductionIsStored) {

@@ -1,0 +1,105 @@
+#include "presentation/ui/UIOverlayManager.h"
+
+#include <memory>
+
+#include "core/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/buildings/UIBuildingBuy.h"
+#include "presentation/buildings/UIBuildingUpgrade.h"
+#include "presentation/buildings/UIClaimCoinBounceTween.h"
+#include "presentation/buildings/UIClaimGenerator.h"
+#include "presentation/buildings/UIClaimValueTextTween.h"
+
+namespace {
+
+engine::SceneObject& StretchedLayer(engine::SceneObject& parent, std::string name) {
+    engine::SceneObject& layer = parent.CreateChild(std::move(name));
+    layer.AddComponent<engine::RectTransform>().StretchToParent();
+    return layer;
+}
+
+}  // namespace
+
+UIOverlayManager& UIOverlayManager::Build(engine::SceneObject& object) {
+    auto& manager = object.AddComponent<UIOverlayManager>();
+    manager.uiClaimTemplate = &UIClaimGenerator::Create;
+    manager.uiUpgradeTemplate = &UIBuildingUpgrade::Create;
+    manager.uiBuyTemplate = &UIBuildingBuy::Create;
+    manager.claimJumpCoinObj = &UIClaimCoinBounceTween::Create;
+    manager.claimValueTextObj = &UIClaimValueTextTween::Create;
+    // Bottom to top: a claim's coin and amount fly over the bubbles, and an open upgrade panel covers the
+    // buy buttons around it.
+    manager.buyParent = &StretchedLayer(object, "Buy Buttons");
+    manager.claimParent = &StretchedLayer(object, "Claim Bubbles");
+    manager.claimWidgetsParent = &StretchedLayer(object, "Claim Coins");
+    manager.claimTextValueWidgetParent = &StretchedLayer(object, "Claim Values");
+    manager.upgradeParent = &StretchedLayer(object, "Upgrade Panels");
+    return manager;
+}
+
+template <class T>
+T* UIOverlayManager::Register(const Template<T>& make, engine::SceneObject* parent) {
+    if (!make || !parent) {
+        Log::Wrn("[UIOverlay] A building asked for a piece the overlay has no layer or template for");
+        return nullptr;
+    }
+    return make(*parent);
+}
+
+UIClaimGenerator* UIOverlayManager::RegisterClaim() {
+    return Register(uiClaimTemplate, claimParent.Get());
+}
+
+UIBuildingUpgrade* UIOverlayManager::RegisterUpgrade() {
+    return Register(uiUpgradeTemplate, upgradeParent.Get());
+}
+
+UIBuildingBuy* UIOverlayManager::RegisterBuy() {
+    return Register(uiBuyTemplate, buyParent.Get());
+}
+
+template <class T>
+T* UIOverlayManager::TakeFree(std::vector<engine::Ref<T>>& free, const Template<T>& make,
+                              engine::SceneObject* parent) {
+    while (!free.empty()) {
+        engine::Ref<T> instance = free.back();
+        free.pop_back();
+        if (instance) return instance.Get();
+    }
+    return make && parent ? make(*parent) : nullptr;
+}
+
+void UIOverlayManager::PlayClaimTweens(engine::Vec2 position, double value) {
+    PlayClaimJumpCoin(position);
+    PlayClaimTextValue(position, value);
+}
+
+void UIOverlayManager::PlayClaimJumpCoin(engine::Vec2 position) {
+    UIClaimCoinBounceTween* coin = TakeFree(freeCoinTweens, claimJumpCoinObj, claimWidgetsParent.Get());
+    if (!coin) return;
+    coin->Play(position, [self = engine::Ref<UIOverlayManager>(this), coin = engine::Ref(coin)] {
+        if (self) self->freeCoinTweens.push_back(coin);
+    });
+}
+
+void UIOverlayManager::PlayClaimTextValue(engine::Vec2 position, double value) {
+    UIClaimValueTextTween* text =
+        TakeFree(freeClaimValuesTweens, claimValueTextObj, claimTextValueWidgetParent.Get());
+    if (!text) return;
+    text->Play(position, value, [self = engine::Ref<UIOverlayManager>(this), text = engine::Ref(text)] {
+        if (self) self->freeClaimValuesTweens.push_back(text);
+    });
+}
+
+void UIOverlayManager::ClearAll() {
+    DestroyChildren(claimParent.Get());
+    DestroyChildren(upgradeParent.Get());
+    DestroyChildren(buyParent.Get());
+}
+
+void UIOverlayManager::DestroyChildren(engine::SceneObject* node) {
+    if (!node) return;
+    const auto& children = node->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();
+}

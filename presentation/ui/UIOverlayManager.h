@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/MonoBase.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+class UIBuildingBuy;
+class UIBuildingUpgrade;
+class UIClaimCoinBounceTween;
+class UIClaimGenerator;
+class UIClaimValueTextTween;
+
+// The interface layer over the island: it makes every building's claim bubble, upgrade panel and buy button
+// in layers of its own, and plays the coins and amounts that a collect sends up, reusing the finished ones.
+class UIOverlayManager : public MonoBase {
+public:
+    // Each template makes one inactive instance under the parent it is given.
+    template <class T>
+    using Template = std::function<T*(engine::SceneObject& parent)>;
+
+    Template<UIClaimGenerator> uiClaimTemplate;
+    Template<UIBuildingUpgrade> uiUpgradeTemplate;
+    Template<UIBuildingBuy> uiBuyTemplate;
+    Template<UIClaimCoinBounceTween> claimJumpCoinObj;
+    Template<UIClaimValueTextTween> claimValueTextObj;
+
+    // The layers, each stretched over the interface; later ones are drawn on top.
+    engine::Ref<engine::SceneObject> buyParent;
+    engine::Ref<engine::SceneObject> claimParent;
+    engine::Ref<engine::SceneObject> claimWidgetsParent;
+    engine::Ref<engine::SceneObject> claimTextValueWidgetParent;
+    engine::Ref<engine::SceneObject> upgradeParent;
+
+    // Effects that have played to their end, waiting for the next collect.
+    std::vector<engine::Ref<UIClaimCoinBounceTween>> freeCoinTweens;
+    std::vector<engine::Ref<UIClaimValueTextTween>> freeClaimValuesTweens;
+
+    // Puts the manager on the object with the buildings' templates and its layers as children.
+    static UIOverlayManager& Build(engine::SceneObject& object);
+
+    // A new piece for one building; nullptr when a layer or template is missing.
+    UIClaimGenerator* RegisterClaim();
+    UIBuildingUpgrade* RegisterUpgrade();
+    UIBuildingBuy* RegisterBuy();
+
+    // A collect at the point (canvas units from the layers' lower-left corner): a coin bounces out of it and
+    // the value rises from it.
+    void PlayClaimTweens(engine::Vec2 position, double value);
+    void PlayClaimJumpCoin(engine::Vec2 position);
+    void PlayClaimTextValue(engine::Vec2 position, double value);
+
+    // Destroys every claim bubble, upgrade panel and buy button: the island is about to be rebuilt.
+    void ClearAll();
+    // Destroys the node's children, from the last to the first.
+    static void DestroyChildren(engine::SceneObject* node);
+
+private:
+    template <class T>
+    T* Register(const Template<T>& make, engine::SceneObject* parent);
+    template <class T>
+    T* TakeFree(std::vector<engine::Ref<T>>& free, const Template<T>& make, engine::SceneObject* parent);
+};
