@@ -12,6 +12,8 @@ namespace {
 constexpr float kLineSpacing = 1.2f;
 // How far letters reach below the bottom of an icon standing on the same line, as a share of their size.
 constexpr float kDescent = 0.18f;
+// Room on each side of an inline icon, as a share of its size, so it never touches the letters beside it.
+constexpr float kIconMargin = 0.125f;
 
 struct NamedColor {
     std::string_view name;
@@ -164,7 +166,7 @@ std::vector<Atom> SplitIntoAtoms(const std::vector<RichRun>& runs, const RichMea
     };
     for (const RichRun& run : runs) {
         if (run.lineBreak || run.IsSprite()) {
-            add(run, run.IsSprite() ? run.style.size : 0);
+            add(run, run.IsSprite() ? run.style.size * (1 + 2 * kIconMargin) : 0);
             continue;
         }
         std::size_t position = 0;
@@ -288,6 +290,7 @@ RichLayout LayoutRichText(const std::vector<RichRun>& runs, const RichMeasure& m
         const float size = placed.run.style.size;
         if (placed.run.IsSprite()) {
             placed.size = {size, size};
+            placed.position.x += size * kIconMargin;
             placed.position.y = bottom - size - size * kDescent;
         } else {
             placed.size.y = HeightOf(placed.run);

@@ -117,7 +117,7 @@ TEST_F(RichTextDrawTest, ColouredLettersTakeTheirColourAndTheRestKeepsTheLabels)
     EXPECT_EQ(drawn[1].color, kLabelColor);
 }
 
-TEST_F(RichTextDrawTest, AnIconReservesItsWidthBeforeTheLettersAfterIt) {
+TEST_F(RichTextDrawTest, AnIconReservesItsWidthAndAMarginBeforeTheLettersAfterIt) {
     const auto& drawn = Draw("<sprite=0>12");
 
     ASSERT_EQ(iconSquares.size(), 1u);
@@ -125,7 +125,8 @@ TEST_F(RichTextDrawTest, AnIconReservesItsWidthBeforeTheLettersAfterIt) {
     EXPECT_FLOAT_EQ(iconSquares[0].height, 10);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, "12");
-    EXPECT_FLOAT_EQ(drawn[0].position.x, iconSquares[0].x + 10);
+    // An eighth of the icon's size stays clear on each side.
+    EXPECT_FLOAT_EQ(drawn[0].position.x, iconSquares[0].x + 10 + 1.25f);
 }
 
 TEST_F(RichTextDrawTest, AStrayLessThanIsDrawnAsALetter) {

@@ -140,14 +140,16 @@ TEST(RichTextParse, StrayLessThanBeforeARealTagKeepsBoth) {
     EXPECT_TRUE(runs[1].style.bold);
 }
 
-TEST(RichTextLayout, IconIsASquareAsTallAsItsLettersAndTakesItsWidth) {
+TEST(RichTextLayout, IconIsASquareAsTallAsItsLettersWithAMarginOnEachSide) {
     const auto layout = LayoutRichText(ParseRichText("<sprite=0>12", kBase), MonoWidth);
 
+    // The 40-unit icon keeps an eighth of its size clear on either side.
     ASSERT_EQ(layout.runs.size(), 2u);
+    EXPECT_FLOAT_EQ(layout.runs[0].position.x, 5);
     EXPECT_FLOAT_EQ(layout.runs[0].size.x, 40);
     EXPECT_FLOAT_EQ(layout.runs[0].size.y, 40);
-    EXPECT_FLOAT_EQ(layout.runs[1].position.x, 40);
-    EXPECT_FLOAT_EQ(layout.size.x, 80);
+    EXPECT_FLOAT_EQ(layout.runs[1].position.x, 50);
+    EXPECT_FLOAT_EQ(layout.size.x, 90);
 }
 
 TEST(RichTextLayout, WrapsBetweenWordsAndKeepsStylesOnTheirWords) {
