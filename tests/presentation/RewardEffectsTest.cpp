@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/minirewards/MiniRewardType.h"
 #include "core/App.h"
+#include "core/Events.h"
 #include "core/GM.h"
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
@@ -16,9 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/ParticleToTarget.h"
+#include "presentation/effects/RewardPresentation.h"
 #include "presentation/effects/RewardTweenComponent.h"
 #include "presentation/effects/UIIcon.h"
 #include "presentation/effects/UIRewardPopup.h"
+#include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/windows/WindowScaleTween.h"
@@ -131,30 +136,107 @@ TEST_F(RewardTokensTest, WithoutAScreenTheCreditStillHappensAndTheCallerHearsThe
     EXPECT_TRUE(over);
 }
 
-// The reward popup with three icon slots in a running window manager.
+// The main screen's counters and tokens with the game's reward presentation, and a claim button that
+// claims a quest or an achievement the way their panels do.
+struct ClaimCase {
+    const char* name;
+    bool achievement;
+    uint64_t id;
+    uint64_t item;
+    double amount;
+    int tokens;
+};
+
+class ClaimTokensTest : public RewardTokensTest, public ::testing::WithParamInterface<ClaimCase> {
+protected:
+    ClaimTokensTest() {
+        BuildRewardPresentation(ui::Stretch(canvas, "Windows"));
+        button =
+            &ui::Button(canvas, "Claim", ui::Centered({300, 128}, {200, -500}), ButtonType::Green, "Claim");
+        click = button->onClick.Add([this] { Claim(); });
+        App::Player->inventory.SetAmount(kPlanks, 0);
+        for (int found = 0; found < 5; ++found) Events::OnMiniRewardFound.Raise(MiniRewardType::Animal);
+        credits = Events::OnItemChanged.Add([this](uint64_t id) { creditsOfItem += id == GetParam().item; });
+    }
+
+    void Claim() {
+        if (GetParam().achievement) {
+            App::Player->achievements.Claim(GetParam().id);
+        } else {
+            App::Player->quests.Claim(GetParam().id);
+        }
+    }
+
+    float FarthestTokenFrom(engine::Vec2 point) const {
+        float farthest = 0;
+        for (const auto& token : effect->Owner().Children())
+            farthest = std::max(farthest, (CentreOf(*token) - point).Length());
+        return farthest;
+    }
+
+    MButton* button = nullptr;
+    engine::Subscription click;
+    engine::Subscription credits;
+    int creditsOfItem = 0;
+};
+
+TEST_P(ClaimTokensTest, TappingClaimCreditsOnceAndTokensRiseFromTheButton) {
+    const double before = Held(GetParam().item);
+
+    Tap(button->Owner());
+
+    EXPECT_EQ(Held(GetParam().item), before + GetParam().amount);
+    EXPECT_EQ(creditsOfItem, 1);
+    ASSERT_EQ(effect->FlyingTokens(), GetParam().tokens);
+    const float pixelsPerUnit = engine::RectTransform::PlacementOf(effect->Owner()).pixelsPerUnit;
+    EXPECT_LE(FarthestTokenFrom(CentreOf(button->Owner())), 50 * pixelsPerUnit);
+
+    StepSeconds(2);
+
+    EXPECT_EQ(effect->FlyingTokens(), 0);
+    EXPECT_EQ(Held(GetParam().item), before + GetParam().amount) << "landing tokens credit nothing";
+    EXPECT_EQ(creditsOfItem, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ClaimTokensTest,
+    ::testing::Values(ClaimCase{"QuestOfPlanks", false, 638400000000015003, kPlanks, 15, 5},
+                      ClaimCase{"AchievementOfGems", true, 638400000000016001, kGems, 3, 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The main screen's tokens with the game's reward presentation, and no window manager to open a popup.
+using PresentationWithoutWindowsTest = RewardTokensTest;
+
+TEST_F(PresentationWithoutWindowsTest, APopupRewardIsGrantedDirectlyWhenThereIsNoPopup) {
+    BuildRewardPresentation(ui::Stretch(canvas, "Windows"));
+    ItemReward reward;
+    reward.item = ConfigRef<ItemConfig>(kGems);
+    reward.amount = 6;
+    reward.useRewardPopup = true;
+
+    reward.Claim();
+
+    EXPECT_EQ(Held(kGems), 6);
+    EXPECT_EQ(UIRewardPopup::WaitingCount(), 0u);
+}
+
+// The game's reward popup and presentation in a running window manager, over an interface that a prestige
+// can hide and a mini-game can switch off.
 class RewardPopupTest : public UiCanvasTest<ShippedContentTest> {
 protected:
     RewardPopupTest() {
         auto& windows = ui::Stretch(canvas, "Windows");
-        auto& object = ui::Stretch(windows, "RewardPopup");
-        object.SetActive(false);
-        popup = &object.AddComponent<UIRewardPopup>();
-        popup->id = WindowID::RewardPopup;
-        popup->type = WindowType::Popup;
-        popup->Tween = &object.AddComponent<WindowScaleTween>();
-        for (int index = 0; index < 3; ++index) {
-            auto& iconObject = ui::Node(object, "Icon", ui::Centered({200, 200}));
-            auto& icon = iconObject.AddComponent<UIIcon>();
-            icon.txtAmount = &ui::Label(iconObject, "Amount", ui::Centered({200, 60}), "", 40, {});
-            popup->icons.emplace_back(&icon);
-        }
+        BuildRewardPresentation(windows);
+        popup = windows.GetComponentInChildren<UIRewardPopup>(true);
         auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
         managerObject.SetActive(false);
         manager = &managerObject.AddComponent<WindowManager>();
         manager->parent = &windows;
+        manager->canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
         managerObject.SetActive(true);
         App::Windows = manager;
         App::Player->inventory.SetAmount(kPlanks, 0);
+        credits = Events::OnItemChanged.Add([this](uint64_t id) { plankCredits += id == kPlanks; });
     }
     ~RewardPopupTest() override { App::Windows = nullptr; }
 
@@ -162,6 +244,7 @@ protected:
         auto& reward = rewards.emplace_back(std::make_unique<ItemReward>());
         reward->item = ConfigRef<ItemConfig>(kPlanks);
         reward->amount = amount;
+        reward->useRewardPopup = true;
         return *reward;
     }
 
@@ -172,8 +255,10 @@ protected:
     }
 
     std::vector<std::unique_ptr<ItemReward>> rewards;
-    UIRewardPopup* popup = nullptr;
+    engine::Ref<UIRewardPopup> popup;
     WindowManager* manager = nullptr;
+    engine::Subscription credits;
+    int plankCredits = 0;
 };
 
 TEST_F(RewardPopupTest, RewardsQueuedBeforeOpeningAreShownAndGrantedOnce) {
@@ -245,6 +330,114 @@ TEST_F(RewardPopupTest, APopupClosedBeforeItShowedKeepsItsRewardsForTheNextOpeni
     EXPECT_EQ(Held(kPlanks), 4);
     EXPECT_EQ(UIRewardPopup::WaitingCount(), 0u);
 }
+
+// The moments at which a second reward is claimed while the first one goes through the popup.
+enum class Moment {
+    TogetherWithTheFirst,
+    WhileOpeningBeforeItShows,
+    WhileOpeningAfterItShows,
+    WhileOpen,
+    WhileClosing,
+    WhileClosingBeforeItShowed,
+    WhileAPrestigeHidesTheClosingPopup,
+    WhileAMiniGameSwitchesTheInterfaceOff,
+    WhileTheInterfaceIsOffBeforeItShowed,
+    AfterThePopupIsGone,
+};
+
+struct MomentCase {
+    const char* name;
+    Moment moment;
+};
+
+class RewardPopupMoments : public RewardPopupTest, public ::testing::WithParamInterface<MomentCase> {
+protected:
+    void BringTo(Moment moment) {
+        switch (moment) {
+            case Moment::TogetherWithTheFirst:
+                break;
+            case Moment::WhileOpeningBeforeItShows:
+                Step();
+                break;
+            case Moment::WhileOpeningAfterItShows:
+                StepSeconds(0.1);
+                break;
+            case Moment::WhileOpen:
+                StepSeconds(1);
+                break;
+            case Moment::WhileClosing:
+                StepSeconds(1);
+                manager->Close(WindowID::RewardPopup, false);
+                Step();
+                break;
+            case Moment::WhileClosingBeforeItShowed:
+                Step();
+                manager->Close(WindowID::RewardPopup, true);
+                Step();
+                break;
+            case Moment::WhileAPrestigeHidesTheClosingPopup:
+                StepSeconds(1);
+                manager->Close(WindowID::RewardPopup, false);
+                manager->HideUI();
+                break;
+            case Moment::WhileAMiniGameSwitchesTheInterfaceOff:
+                StepSeconds(1);
+                manager->EnableUI(false);
+                Step();
+                break;
+            case Moment::WhileTheInterfaceIsOffBeforeItShowed:
+                Step();
+                manager->EnableUI(false);
+                Step();
+                break;
+            case Moment::AfterThePopupIsGone:
+                StepSeconds(1);
+                manager->Close(WindowID::RewardPopup, true);
+                StepSeconds(1);
+                popup->Owner().Destroy();
+                Step();
+                break;
+        }
+    }
+
+    // A while passes as it is, then the interface comes back and the player closes every popup that shows.
+    void PlayOn() {
+        StepSeconds(1);
+        manager->EnableUI(true);
+        manager->ShowUI();
+        for (int closing = 0; closing < 3; ++closing) {
+            StepSeconds(1);
+            manager->Close(WindowID::RewardPopup, true);
+        }
+        StepSeconds(1);
+    }
+};
+
+TEST_P(RewardPopupMoments, EachClaimedRewardIsGrantedExactlyOnce) {
+    Planks(10).Claim();
+    BringTo(GetParam().moment);
+
+    Planks(7).Claim();
+    PlayOn();
+
+    EXPECT_EQ(Held(kPlanks), 17);
+    EXPECT_EQ(plankCredits, 2);
+    EXPECT_EQ(UIRewardPopup::WaitingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popup, RewardPopupMoments,
+    ::testing::Values(
+        MomentCase{"TogetherWithTheFirst", Moment::TogetherWithTheFirst},
+        MomentCase{"WhileOpeningBeforeItShows", Moment::WhileOpeningBeforeItShows},
+        MomentCase{"WhileOpeningAfterItShows", Moment::WhileOpeningAfterItShows},
+        MomentCase{"WhileOpen", Moment::WhileOpen}, MomentCase{"WhileClosing", Moment::WhileClosing},
+        MomentCase{"WhileClosingBeforeItShowed", Moment::WhileClosingBeforeItShowed},
+        MomentCase{"WhileAPrestigeHidesTheClosingPopup", Moment::WhileAPrestigeHidesTheClosingPopup},
+        MomentCase{"WhileAMiniGameSwitchesTheInterfaceOff", Moment::WhileAMiniGameSwitchesTheInterfaceOff},
+        MomentCase{"WhileTheInterfaceIsOffBeforeItShowed", Moment::WhileTheInterfaceIsOffBeforeItShowed},
+        MomentCase{"AfterThePopupIsGone", Moment::AfterThePopupIsGone}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // An icon on the new player's coins.
 class UIIconTest : public UiCanvasTest<ShippedContentTest> {
