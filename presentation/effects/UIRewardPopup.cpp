@@ -115,6 +115,8 @@ UIRewardPopup& BuildRewardPopup(engine::SceneObject& windows) {
     auto& popup = frame.root.AddComponent<UIRewardPopup>();
     popup.id = WindowID::RewardPopup;
     popup.type = WindowType::Popup;
+    // A tap beside it closes it too: everything on it is already granted.
+    popup.closeOnPopupBGTapped = false;
     popup.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "You received";
     auto& row = ui::Node(frame.body, "Icons", ui::Pinned({0.5f, 1}, {0, -80}, {kPopupSize.x - 60, 140}));

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "activities/minirewards/MiniRewardComponent.h"
 #include "activities/minirewards/MiniRewardType.h"
+#include "activities/minirewards/MiniRewardsManager.h"
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/GM.h"
@@ -14,10 +17,13 @@
 #include "core/config/ConfigManager.h"
 #include "core/items/ItemConfig.h"
 #include "core/rewards/ItemReward.h"
+#include "core/rewards/PlayerProgress.h"
+#include "economy/PlayerEconomy.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/effects/RewardPresentation.h"
 #include "presentation/effects/RewardTweenComponent.h"
@@ -26,7 +32,6 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
-#include "presentation/windows/WindowScaleTween.h"
 #include "tests/presentation/UiCanvasTest.h"
 #include "tests/support/ShippedContentTest.h"
 
@@ -59,6 +64,16 @@ protected:
         App::Player->inventory.SetAmount(kCoins, 0);
         App::Player->inventory.SetAmount(kGems, 0);
     }
+
+    // How far from the point the farthest token is, in screen pixels; tokens start at most 49 canvas units
+    // from the point they rise from.
+    float FarthestTokenFrom(engine::Vec2 point) const {
+        float farthest = 0;
+        for (const auto& token : effect->Owner().Children())
+            farthest = std::max(farthest, (CentreOf(*token) - point).Length());
+        return farthest;
+    }
+    float PixelsPerUnit() const { return engine::RectTransform::PlacementOf(effect->Owner()).pixelsPerUnit; }
 
     engine::SceneObject* coins = nullptr;
     engine::SceneObject* gems = nullptr;
@@ -136,6 +151,24 @@ TEST_F(RewardTokensTest, WithoutAScreenTheCreditStillHappensAndTheCallerHearsThe
     EXPECT_TRUE(over);
 }
 
+TEST_F(RewardTokensTest, ATreasureFoundOnTheIslandSendsItsTokensFromWhereItStands) {
+    InstallPlayerEconomy();
+    engine::SceneManager::CreateObject("Camera").AddComponent<engine::Camera>();
+    auto& treasures = engine::SceneManager::CreateObject("MiniRewards").AddComponent<MiniRewardsManager>();
+    auto& spotObject = engine::SceneManager::CreateObject("Spot");
+    spotObject.GetTransform().localPosition = {3.4f, -4, 0};
+    auto& spot = spotObject.AddComponent<MiniRewardComponent>();
+    Step();
+    treasures.currentReward = &spot;
+
+    treasures.RewardFound();
+
+    ASSERT_GE(effect->FlyingTokens(), 1);
+    const engine::Vec2 standsAt = engine::Camera::Main()->WorldToScreen(spot.Position());
+    EXPECT_LE(FarthestTokenFrom(standsAt), 50 * PixelsPerUnit());
+    PlayerProgress::Install(nullptr);
+}
+
 // The main screen's counters and tokens with the game's reward presentation, and a claim button that
 // claims a quest or an achievement the way their panels do.
 struct ClaimCase {
@@ -146,6 +179,9 @@ struct ClaimCase {
     double amount;
     int tokens;
 };
+void PrintTo(const ClaimCase& claim, std::ostream* out) {
+    *out << claim.name;
+}
 
 class ClaimTokensTest : public RewardTokensTest, public ::testing::WithParamInterface<ClaimCase> {
 protected:
@@ -167,13 +203,6 @@ protected:
         }
     }
 
-    float FarthestTokenFrom(engine::Vec2 point) const {
-        float farthest = 0;
-        for (const auto& token : effect->Owner().Children())
-            farthest = std::max(farthest, (CentreOf(*token) - point).Length());
-        return farthest;
-    }
-
     MButton* button = nullptr;
     engine::Subscription click;
     engine::Subscription credits;
@@ -188,8 +217,7 @@ TEST_P(ClaimTokensTest, TappingClaimCreditsOnceAndTokensRiseFromTheButton) {
     EXPECT_EQ(Held(GetParam().item), before + GetParam().amount);
     EXPECT_EQ(creditsOfItem, 1);
     ASSERT_EQ(effect->FlyingTokens(), GetParam().tokens);
-    const float pixelsPerUnit = engine::RectTransform::PlacementOf(effect->Owner()).pixelsPerUnit;
-    EXPECT_LE(FarthestTokenFrom(CentreOf(button->Owner())), 50 * pixelsPerUnit);
+    EXPECT_LE(FarthestTokenFrom(CentreOf(button->Owner())), 50 * PixelsPerUnit());
 
     StepSeconds(2);
 
@@ -349,6 +377,9 @@ struct MomentCase {
     const char* name;
     Moment moment;
 };
+void PrintTo(const MomentCase& moment, std::ostream* out) {
+    *out << moment.name;
+}
 
 class RewardPopupMoments : public RewardPopupTest, public ::testing::WithParamInterface<MomentCase> {
 protected:
