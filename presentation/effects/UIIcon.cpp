@@ -6,6 +6,7 @@
 #include "core/Player.h"
 #include "core/items/ItemConfig.h"
 #include "core/rewards/ItemReward.h"
+#include "core/rewards/ShipReward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/ItemArt.h"
@@ -35,14 +36,21 @@ void UIIcon::Set(const ItemConfig* item, double requiredAmount, double constantA
 }
 
 void UIIcon::Set(const Reward* reward) {
-    const auto* itemReward = dynamic_cast<const ItemReward*>(reward);
     if (!reward) {
         Owner().SetActive(false);
         return;
     }
     Owner().SetActive(true);
-    if (!itemReward) return;
-    Set(itemReward->Item(), 0, itemReward->Amount().value_or(0));
+    if (const auto* itemReward = dynamic_cast<const ItemReward*>(reward)) {
+        Set(itemReward->Item(), 0, itemReward->Amount().value_or(0));
+    } else if (dynamic_cast<const ShipReward*>(reward)) {
+        // Ships come one at a time.
+        itemChanged_ = {};
+        itemID_ = 0;
+        itemRequiredAmount_ = 0;
+        itemConstantAmount_ = 1;
+        Refresh();
+    }
 }
 
 void UIIcon::Refresh() {

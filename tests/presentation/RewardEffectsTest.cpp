@@ -18,6 +18,7 @@
 #include "core/items/ItemConfig.h"
 #include "core/rewards/ItemReward.h"
 #include "core/rewards/PlayerProgress.h"
+#include "core/rewards/ShipReward.h"
 #include "economy/PlayerEconomy.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -357,6 +358,23 @@ TEST_F(RewardPopupTest, APopupClosedBeforeItShowedKeepsItsRewardsForTheNextOpeni
 
     EXPECT_EQ(Held(kPlanks), 4);
     EXPECT_EQ(UIRewardPopup::WaitingCount(), 0u);
+}
+
+TEST_F(RewardPopupTest, AClaimedShipJoinsTheFleetWhenThePopupShowsIt) {
+    constexpr uint64_t kSloop = 638400000000014002;
+    InstallPlayerEconomy();
+    const int before = App::Player->ships.data.Find(kSloop)->amount;
+    ShipReward sloop;
+    sloop.config = ConfigRef<ShipConfig>(kSloop);
+
+    sloop.Claim();
+    EXPECT_EQ(App::Player->ships.data.Find(kSloop)->amount, before) << "it waits for the popup";
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(manager->IsOpened(WindowID::RewardPopup));
+    EXPECT_EQ(App::Player->ships.data.Find(kSloop)->amount, before + 1);
+    EXPECT_EQ(popup->icons[0]->txtAmount->text, "x1");
+    PlayerProgress::Install(nullptr);
 }
 
 // The moments at which a second reward is claimed while the first one goes through the popup.
