@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/expeditions/Expedition.h"
 #include "activities/minirewards/MiniRewardComponent.h"
 #include "activities/minirewards/MiniRewardType.h"
 #include "activities/minirewards/MiniRewardsManager.h"
@@ -171,10 +172,13 @@ TEST_F(RewardTokensTest, ATreasureFoundOnTheIslandSendsItsTokensFromWhereItStand
 }
 
 // The main screen's counters and tokens with the game's reward presentation, and a claim button that
-// claims a quest or an achievement the way their panels do.
+// claims a quest, an achievement or an expedition the way their panels do. Five animals have been found and
+// the expedition is back.
+enum class Claimed { Quest, Achievement, Expedition };
+
 struct ClaimCase {
     const char* name;
-    bool achievement;
+    Claimed claimed;
     uint64_t id;
     uint64_t item;
     double amount;
@@ -193,14 +197,26 @@ protected:
         click = button->onClick.Add([this] { Claim(); });
         App::Player->inventory.SetAmount(kPlanks, 0);
         for (int found = 0; found < 5; ++found) Events::OnMiniRewardFound.Raise(MiniRewardType::Animal);
+        if (GetParam().claimed == Claimed::Expedition) {
+            InstallPlayerEconomy();
+            App::Player->expeditions.GetData(GetParam().id)->state = ExpeditionState::ReadyForClaim;
+        }
         credits = Events::OnItemChanged.Add([this](uint64_t id) { creditsOfItem += id == GetParam().item; });
     }
 
+    ~ClaimTokensTest() override { PlayerProgress::Install(nullptr); }
+
     void Claim() {
-        if (GetParam().achievement) {
-            App::Player->achievements.Claim(GetParam().id);
-        } else {
-            App::Player->quests.Claim(GetParam().id);
+        switch (GetParam().claimed) {
+            case Claimed::Quest:
+                App::Player->quests.Claim(GetParam().id);
+                break;
+            case Claimed::Achievement:
+                App::Player->achievements.Claim(GetParam().id);
+                break;
+            case Claimed::Expedition:
+                App::Player->expeditions.ClaimRewards(GetParam().id);
+                break;
         }
     }
 
@@ -229,8 +245,11 @@ TEST_P(ClaimTokensTest, TappingClaimCreditsOnceAndTokensRiseFromTheButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Claims, ClaimTokensTest,
-    ::testing::Values(ClaimCase{"QuestOfPlanks", false, 638400000000015003, kPlanks, 15, 5},
-                      ClaimCase{"AchievementOfGems", true, 638400000000016001, kGems, 3, 1}),
+    ::testing::Values(ClaimCase{"QuestOfPlanks", Claimed::Quest, 638400000000015003, kPlanks, 15, 5},
+                      ClaimCase{"AchievementOfGems", Claimed::Achievement, 638400000000016001, kGems, 3, 1},
+                      // Planks and coins: five tokens each.
+                      ClaimCase{"ExpeditionOfPlanksAndCoins", Claimed::Expedition, 638400000000014101,
+                                kPlanks, 20, 10}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The main screen's tokens with the game's reward presentation, and no window manager to open a popup.
