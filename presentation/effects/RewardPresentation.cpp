@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/App.h"
+#include "core/Events.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Gestures.h"
 #include "presentation/effects/ParticleToTarget.h"
@@ -23,12 +24,18 @@ void RewardPresentation::OnEnable() {
             if (press_ && press_->fingerId == finger.fingerId) press_.reset();
         },
         engine::FingerFilter::All);
+    // The game saves as it goes to the background, and may never come back: what waits for the popup is
+    // granted first, so the save holds it.
+    paused_ = Events::OnAppPaused.Add([](bool paused) {
+        if (paused) UIRewardPopup::GrantWithoutShowing();
+    });
 }
 
 void RewardPresentation::OnDisable() {
     RewardPresenter::Remove(*this);
     fingerDown_ = {};
     fingerUp_ = {};
+    paused_ = {};
     press_.reset();
 }
 

@@ -14,7 +14,7 @@ class SceneObject;
 
 // How the game shows the rewards the rules grant: while it is active it is the installed presenter, flying
 // tokens from the point the player pressed to claim (a claim button) and queueing popup rewards in the
-// reward popup.
+// reward popup, and granting whatever still waits for the popup when the game goes to the background.
 class RewardPresentation : public MonoBase, public RewardPresenter {
 public:
     void ShowCredited(const ItemConfig& item, double amount, int tokens) override;
@@ -35,6 +35,7 @@ private:
     std::optional<Press> press_;
     engine::Subscription fingerDown_;
     engine::Subscription fingerUp_;
+    engine::Subscription paused_;
 };
 
 // The reward popup under the windows node and the presentation beside it.

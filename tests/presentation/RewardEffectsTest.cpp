@@ -396,6 +396,18 @@ TEST_F(RewardPopupTest, AClaimedShipJoinsTheFleetWhenThePopupShowsIt) {
     PlayerProgress::Install(nullptr);
 }
 
+TEST_F(RewardPopupTest, ARewardWaitingWhenTheGameGoesToTheBackgroundIsGrantedBeforeTheSave) {
+    Planks(10).Claim();
+    ASSERT_EQ(UIRewardPopup::WaitingCount(), 1u);
+
+    Events::OnAppPaused.Raise(true);
+
+    EXPECT_EQ(Held(kPlanks), 10);
+    StepSeconds(1);
+    EXPECT_EQ(Held(kPlanks), 10);
+    EXPECT_EQ(plankCredits, 1);
+}
+
 // The moments at which a second reward is claimed while the first one goes through the popup.
 enum class Moment {
     TogetherWithTheFirst,
