@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/ItemArt.h"
+#include "presentation/ui/UiPalette.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void UIIcon::Set(const Reward* reward) {
     if (const auto* itemReward = dynamic_cast<const ItemReward*>(reward)) {
         Set(itemReward->Item(), 0, itemReward->Amount().value_or(0));
     } else if (dynamic_cast<const ShipReward*>(reward)) {
-        // Ships come one at a time.
+        // Ships come one at a time, on the colour of the sea.
+        if (imgIcon) imgIcon->color = ui_palette::kBlue;
         itemChanged_ = {};
         itemID_ = 0;
         itemRequiredAmount_ = 0;

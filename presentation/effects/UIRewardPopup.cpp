@@ -22,8 +22,8 @@
 namespace {
 
 constexpr int kIconSlots = 3;
-constexpr engine::Vec2 kPopupSize{860, 700};
-constexpr engine::Vec2 kIconSize{250, 110};
+constexpr engine::Vec2 kPopupSize{860, 640};
+constexpr engine::Vec2 kIconSize{250, 140};
 
 std::vector<std::shared_ptr<const Reward>>& Waiting() {
     static std::vector<std::shared_ptr<const Reward>> waiting;
@@ -119,7 +119,8 @@ UIRewardPopup& BuildRewardPopup(engine::SceneObject& windows) {
     popup.closeOnPopupBGTapped = false;
     popup.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "You received";
-    auto& row = ui::Node(frame.body, "Icons", ui::Pinned({0.5f, 1}, {0, -80}, {kPopupSize.x - 60, 140}));
+    auto& row =
+        ui::Node(frame.body, "Icons", ui::Pinned({0.5f, 1}, {0, -60}, {kPopupSize.x - 60, kIconSize.y}));
     const float step = (kPopupSize.x - 60) / kIconSlots;
     for (int slot = 0; slot < kIconSlots; ++slot) {
         const float x = step * (static_cast<float>(slot) + 0.5f) - kIconSize.x / 2;
