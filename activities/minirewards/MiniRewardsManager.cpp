@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/App.h"
 #include "core/Epoch.h"
@@ -12,6 +13,7 @@
 #include "core/config/ConfigManager.h"
 #include "economy/modifiers/ModManager.h"
 #include "engine/Scene.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "engine/world/Physics.h"
 #include "presentation/audio/AudioManager.h"
@@ -25,6 +27,13 @@ constexpr float kTreasureRadius = 0.4f;
 
 void PlaySound(std::string_view entryName) {
     if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entryName);
+}
+
+// Where the treasure stands on the screen, for its tokens to rise from; nothing without a camera.
+std::optional<engine::Vec2> ScreenPointOf(const MiniRewardComponent& spot) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    return camera->WorldToScreen(spot.Position());
 }
 
 // The spots of the island, or of the nearest island before it that has its own.
@@ -91,8 +100,9 @@ void MiniRewardsManager::RewardFound() {
     spot->Hide();
     if (const ItemReward* reward = config ? config->GetReward() : nullptr) {
         if (const std::optional<double> amount = reward->Amount()) {
-            ParticleToTarget::PlayCurrency(
-                reward->Item(), ModManager::CalcAll(*amount, ModType::MiniRewardProfits), kRewardTokens, 1);
+            ParticleToTarget::PlayCurrency(reward->Item(),
+                                           ModManager::CalcAll(*amount, ModType::MiniRewardProfits),
+                                           kRewardTokens, 1, ScreenPointOf(*spot));
         }
     } else {
         Log::Wrn("[MiniRewards] There is no reward to pay for the treasure");

@@ -1,6 +1,7 @@
 #include "core/rewards/ItemReward.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/Log.h"
@@ -8,8 +9,12 @@
 #include "core/items/Inventory.h"
 #include "core/rewards/LevelScaling.h"
 #include "core/rewards/PlayerProgress.h"
+#include "core/rewards/RewardPresenter.h"
 
 namespace {
+
+// Tokens that fly for a reward claimed with particles.
+constexpr int kClaimTokens = 5;
 
 std::string ItemLabel(const ConfigRef<ItemConfig>& item) {
     if (const ItemConfig* config = item.Get()) return "'" + config->name + "'";
@@ -71,21 +76,28 @@ Inventory* ItemReward::InventoryToCredit() const {
 }
 
 void ItemReward::Claim() const {
+    RewardPresenter* presenter = RewardPresenter::Current();
     if (useParticles) {
         // The tokens are decoration: the credit happens at once, as a visible credit, before any token flies.
         Inventory* inventory = InventoryToCredit();
         if (!inventory) return;
-        if (const std::optional<double> value = TryAmount("nothing is granted")) {
-            inventory->AddVisibleCredit(item.id, *value);
-        }
+        const std::optional<double> value = TryAmount("nothing is granted");
+        if (!value) return;
+        inventory->AddVisibleCredit(item.id, *value);
+        if (presenter) presenter->ShowCredited(*item.Get(), *value, kClaimTokens);
         return;
     }
-    if (!useRewardPopup) {
+    if (!useRewardPopup || !presenter) {
         Execute();
         return;
     }
-    Log::Wrn("[Rewards] The reward popup is not in the game yet: the reward of " + ItemLabel(item) +
-             " is not granted");
+    // The popup shows and grants the amount of the moment of the claim: a random amount is drawn once.
+    const std::optional<double> value = TryAmount("nothing is granted");
+    if (!value) return;
+    auto fixed = std::make_shared<ItemReward>(*this);
+    fixed->amountType = AmountType::Constant;
+    fixed->amount = *value;
+    if (!presenter->QueueInPopup(fixed)) fixed->Execute();
 }
 
 void ItemReward::Execute() const {

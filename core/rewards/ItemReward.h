@@ -41,8 +41,9 @@ public:
     // depends on is not known.
     std::optional<double> Amount() const;
 
-    // Tokens: credits the amount rounded half to even at once. Popup: handed to the reward popup. Otherwise
-    // the same as Execute.
+    // Tokens: credits the amount rounded half to even at once and lets the installed presenter fly tokens.
+    // Popup: the amount of this moment goes to the presenter's reward popup, which grants it. Otherwise, and
+    // whenever no presenter is installed or it has no popup, the same as Execute.
     void Claim() const override;
     // Adds the amount to the player's inventory as it is.
     void Execute() const override;

@@ -1,13 +1,16 @@
 #include "core/rewards/ShipReward.h"
 
+#include <memory>
 #include <string>
 
 #include "core/Log.h"
 #include "core/rewards/PlayerProgress.h"
+#include "core/rewards/RewardPresenter.h"
 
 void ShipReward::Claim() const {
-    Log::Wrn("[Rewards] The reward popup is not in the game yet: the ship " + std::to_string(config.id) +
-             " is not granted");
+    RewardPresenter* presenter = RewardPresenter::Current();
+    if (presenter && presenter->QueueInPopup(std::make_shared<ShipReward>(*this))) return;
+    Execute();
 }
 
 void ShipReward::Execute() const {

@@ -9,7 +9,8 @@ class ShipReward : public Reward {
 public:
     ConfigRef<ShipConfig> config;
 
-    // Handed to the reward popup, which grants it when it shows.
+    // Handed to the installed presenter's reward popup, which grants it when it shows; granted directly when
+    // there is no popup.
     void Claim() const override;
     void Execute() const override;
 

@@ -97,11 +97,17 @@ void ParticleToTarget::PlayCurrency(const ItemConfig* item, double amount, int t
                                     std::optional<engine::Vec2> fromScreenPoint,
                                     std::function<void()> onComplete) {
     if (!Credit(item, amount)) return;
+    FlyCurrency(*item, amount, tokens, scale, fromScreenPoint, std::move(onComplete));
+}
+
+void ParticleToTarget::FlyCurrency(const ItemConfig& item, double amount, int tokens, float scale,
+                                   std::optional<engine::Vec2> fromScreenPoint,
+                                   std::function<void()> onComplete) {
     ParticleToTarget* effect = Current();
     engine::SceneObject* target = nullptr;
     if (effect) {
         const GM* hub = GM::Instance();
-        const bool soft = hub && hub->SoftCurrencyConfig() == item;
+        const bool soft = hub && hub->SoftCurrencyConfig() == &item;
         target = (soft ? effect->softCurrencyTarget : effect->hardCurrencyTarget).Get();
     }
     if (!target) {
@@ -109,7 +115,7 @@ void ParticleToTarget::PlayCurrency(const ItemConfig* item, double amount, int t
         return;
     }
     if (tokens > 4 && App::Audio) App::Audio->Play("rewardTweenerShow");
-    effect->Launch(tokens, *target, *item, amount, scale, fromScreenPoint, std::move(onComplete));
+    effect->Launch(tokens, *target, item, amount, scale, fromScreenPoint, std::move(onComplete));
 }
 
 void ParticleToTarget::Play(int tokens, engine::SceneObject& target, const ItemConfig* item, double amount,

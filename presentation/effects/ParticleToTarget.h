@@ -11,7 +11,8 @@ class ItemConfig;
 
 // The reward fly effect: credits an amount of an item to the player at once, then, when the main screen is
 // up, sends coin tokens from around a point to the currency counter, each pulsing the counter as it lands.
-// The tokens are decoration only: the credit never waits for them.
+// The tokens are decoration only: the credit never waits for them, and a credit made elsewhere (a reward
+// claimed by the rules) flies the same tokens without being counted twice.
 class ParticleToTarget : public MonoBase {
 public:
     // The counters the tokens fly to; set by the main screen.
@@ -25,6 +26,11 @@ public:
     static void PlayCurrency(const ItemConfig* item, double amount, int tokens = 1, float scale = 1,
                              std::optional<engine::Vec2> fromScreenPoint = {},
                              std::function<void()> onComplete = {});
+    // Only the tokens, for an amount that is already in the inventory: the counter shows it already, so
+    // nothing is credited again. The same tokens, target and completion as PlayCurrency.
+    static void FlyCurrency(const ItemConfig& item, double amount, int tokens, float scale = 1,
+                            std::optional<engine::Vec2> fromScreenPoint = {},
+                            std::function<void()> onComplete = {});
     // The same towards any element of the interface.
     static void Play(int tokens, engine::SceneObject& target, const ItemConfig* item, double amount,
                      std::function<void()> onComplete = {});

@@ -6,9 +6,11 @@
 #include "core/Player.h"
 #include "core/items/ItemConfig.h"
 #include "core/rewards/ItemReward.h"
+#include "core/rewards/ShipReward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/ItemArt.h"
+#include "presentation/ui/UiPalette.h"
 
 namespace {
 
@@ -35,14 +37,22 @@ void UIIcon::Set(const ItemConfig* item, double requiredAmount, double constantA
 }
 
 void UIIcon::Set(const Reward* reward) {
-    const auto* itemReward = dynamic_cast<const ItemReward*>(reward);
     if (!reward) {
         Owner().SetActive(false);
         return;
     }
     Owner().SetActive(true);
-    if (!itemReward) return;
-    Set(itemReward->Item(), 0, itemReward->Amount().value_or(0));
+    if (const auto* itemReward = dynamic_cast<const ItemReward*>(reward)) {
+        Set(itemReward->Item(), 0, itemReward->Amount().value_or(0));
+    } else if (dynamic_cast<const ShipReward*>(reward)) {
+        // Ships come one at a time, on the colour of the sea.
+        if (imgIcon) imgIcon->color = ui_palette::kBlue;
+        itemChanged_ = {};
+        itemID_ = 0;
+        itemRequiredAmount_ = 0;
+        itemConstantAmount_ = 1;
+        Refresh();
+    }
 }
 
 void UIIcon::Refresh() {

@@ -28,7 +28,7 @@ public:
     // requiredAmount above 0 shows a price; else constantAmount above 0 shows that amount; else the amount
     // held. No item hides the icon.
     void Set(const ItemConfig* item, double requiredAmount = 0, double constantAmount = 0);
-    // An item reward shows its item and amount; no reward hides the icon.
+    // An item reward shows its item and amount, a ship reward the one ship; no reward hides the icon.
     void Set(const Reward* reward);
 
     uint64_t ItemID() const { return itemID_; }

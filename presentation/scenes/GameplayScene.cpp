@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/effects/RewardPresentation.h"
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/windows/WindowManager.h"
@@ -107,4 +108,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildMiniGames(scene, interface.windows);
     BuildMiniRewards(scene);
     BuildMainScreen(interface.root, interface.windows, game);
+    BuildRewardPresentation(interface.windows);
 }

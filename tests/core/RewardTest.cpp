@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "core/MRnd.h"
 #include "core/items/Rounding.h"
 #include "core/rewards/ItemReward.h"
 #include "core/rewards/RewardList.h"
+#include "core/rewards/RewardPresenter.h"
 #include "core/rewards/ShipReward.h"
 #include "tests/core/RewardTestIsland.h"
 
@@ -133,16 +135,17 @@ INSTANTIATE_TEST_SUITE_P(Credits, ItemRewardCreditTest,
                              CreditCase{"TokensBelowOneAddZero", true, 2, 0.4, 2}),
                          [](const auto& testCase) { return std::string(testCase.param.what); });
 
-TEST_F(RewardTestIsland, ARewardMeantForThePopupIsRefusedWhileThereIsNoPopup) {
+TEST_F(RewardTestIsland, WithoutAPresenterAPopupRewardIsGrantedDirectlyAndQuietly) {
     ItemReward reward;
     reward.item = ConfigRef<ItemConfig>(kGems);
     reward.amount = 5;
     reward.useRewardPopup = true;
+    logs.Clear();
 
     reward.Claim();
 
-    EXPECT_FALSE(inventory->HasItem(kGems));
-    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "reward popup is not in the game yet"));
+    EXPECT_EQ(inventory->GetAmount(kGems), 5);
+    EXPECT_FALSE(logs.Contains(engine::log::Level::Warning, ""));
 }
 
 TEST_F(RewardTestIsland, ARewardOfAMissingItemOrWithoutAPlayerGrantsNothing) {
@@ -169,11 +172,13 @@ TEST_F(RewardTestIsland, AShipRewardAddsOneShipOfItsKindOrSaysWhyNot) {
     raft.Execute();
     EXPECT_EQ(progress->shipsAdded, std::vector<uint64_t>{kRaft});
 
+    raft.Claim();
+    EXPECT_EQ(progress->shipsAdded, (std::vector<uint64_t>{kRaft, kRaft}))
+        << "no presenter: granted directly";
+
     ForgetProgress();
     raft.Execute();
     EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "no fleet yet: the ship 'Raft' is not granted"));
-    raft.Claim();
-    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "reward popup is not in the game yet"));
 }
 
 TEST_F(RewardTestIsland, AListClaimsEveryRewardAndSkipsEmptyEntries) {
@@ -186,9 +191,98 @@ TEST_F(RewardTestIsland, AListClaimsEveryRewardAndSkipsEmptyEntries) {
     list.Claim();
 
     EXPECT_EQ(inventory->GetAmount(kCoins), 7);
-    EXPECT_TRUE(progress->shipsAdded.empty()) << "a claimed ship waits for the reward popup";
-    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "reward popup is not in the game yet"));
+    EXPECT_EQ(progress->shipsAdded, std::vector<uint64_t>{kRaft});
     EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "NULL reward in list"));
+}
+
+// A presenter that writes down what it is asked to show; its popup takes rewards unless there is none.
+class RecordingPresenter : public RewardPresenter {
+public:
+    struct Flight {
+        uint64_t item;
+        double amount;
+        int tokens;
+    };
+    std::vector<Flight> flights;
+    std::vector<std::shared_ptr<const Reward>> queued;
+    bool hasPopup = true;
+
+    void ShowCredited(const ItemConfig& item, double amount, int tokens) override {
+        flights.push_back({item.id, amount, tokens});
+    }
+    bool QueueInPopup(std::shared_ptr<const Reward> reward) override {
+        if (!hasPopup) return false;
+        queued.push_back(std::move(reward));
+        return true;
+    }
+};
+
+// The small island with the recording presenter installed.
+class PresentedRewardTest : public RewardTestIsland {
+protected:
+    PresentedRewardTest() { RewardPresenter::Install(presenter); }
+    ~PresentedRewardTest() override { RewardPresenter::Remove(presenter); }
+
+    RecordingPresenter presenter;
+};
+
+TEST_F(PresentedRewardTest, ATokenRewardIsCreditedOnceAndItsTokensOnlyShowIt) {
+    inventory->SetAmount(kCoins, 10);
+    auto reward = Authored<ItemReward>(R"({"item": 11, "amount": 2.5, "useParticles": true})");
+    int changes = 0;
+    const auto counting = Events::OnItemChanged.Add([&](uint64_t) { ++changes; });
+
+    reward.Claim();
+
+    EXPECT_EQ(inventory->GetAmount(kCoins), 12);
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(presenter.flights.size(), 1u);
+    EXPECT_EQ(presenter.flights[0].item, kCoins);
+    EXPECT_EQ(presenter.flights[0].tokens, 5);
+    EXPECT_TRUE(presenter.queued.empty());
+}
+
+TEST_F(PresentedRewardTest, APopupRewardWaitsForThePopupWithTheAmountDrawnAtTheClaim) {
+    MRnd::Seed(3);
+    inventory->SetAmount(kGems, 0);
+    auto reward = Authored<ItemReward>(
+        R"({"item": 12, "amountType": 2, "amountMin": 10, "amountMax": 1000, "useRewardPopup": true})");
+
+    reward.Claim();
+
+    EXPECT_EQ(inventory->GetAmount(kGems), 0) << "the popup grants it when it shows";
+    ASSERT_EQ(presenter.queued.size(), 1u);
+    const auto* queued = dynamic_cast<const ItemReward*>(presenter.queued[0].get());
+    ASSERT_NE(queued, nullptr);
+    const double shown = queued->Amount().value();
+    EXPECT_EQ(queued->Amount(), shown) << "what the popup shows is what it grants";
+    queued->Execute();
+    EXPECT_EQ(inventory->GetAmount(kGems), shown);
+}
+
+TEST_F(PresentedRewardTest, WhenThePresenterHasNoPopupRewardsAreGrantedDirectly) {
+    presenter.hasPopup = false;
+    auto gems = Authored<ItemReward>(R"({"item": 12, "amount": 4, "useRewardPopup": true})");
+    ShipReward raft;
+    raft.config = ConfigRef<ShipConfig>(kRaft);
+
+    gems.Claim();
+    raft.Claim();
+
+    EXPECT_EQ(inventory->GetAmount(kGems), 4);
+    EXPECT_EQ(progress->shipsAdded, std::vector<uint64_t>{kRaft});
+}
+
+TEST_F(PresentedRewardTest, AClaimedShipWaitsForThePopup) {
+    ShipReward raft;
+    raft.config = ConfigRef<ShipConfig>(kRaft);
+
+    raft.Claim();
+
+    EXPECT_TRUE(progress->shipsAdded.empty());
+    ASSERT_EQ(presenter.queued.size(), 1u);
+    presenter.queued[0]->Execute();
+    EXPECT_EQ(progress->shipsAdded, std::vector<uint64_t>{kRaft});
 }
 
 }  // namespace

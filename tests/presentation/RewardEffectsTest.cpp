@@ -1,27 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "activities/expeditions/Expedition.h"
+#include "activities/minirewards/MiniRewardComponent.h"
+#include "activities/minirewards/MiniRewardType.h"
+#include "activities/minirewards/MiniRewardsManager.h"
 #include "core/App.h"
+#include "core/Events.h"
 #include "core/GM.h"
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
 #include "core/items/ItemConfig.h"
 #include "core/rewards/ItemReward.h"
+#include "core/rewards/PlayerProgress.h"
+#include "core/rewards/ShipReward.h"
+#include "economy/PlayerEconomy.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "presentation/effects/ParticleToTarget.h"
+#include "presentation/effects/RewardPresentation.h"
 #include "presentation/effects/RewardTweenComponent.h"
 #include "presentation/effects/UIIcon.h"
 #include "presentation/effects/UIRewardPopup.h"
+#include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
-#include "presentation/windows/WindowScaleTween.h"
 #include "tests/presentation/UiCanvasTest.h"
 #include "tests/support/ShippedContentTest.h"
 
@@ -54,6 +66,16 @@ protected:
         App::Player->inventory.SetAmount(kCoins, 0);
         App::Player->inventory.SetAmount(kGems, 0);
     }
+
+    // How far from the point the farthest token is, in screen pixels; tokens start at most 49 canvas units
+    // from the point they rise from.
+    float FarthestTokenFrom(engine::Vec2 point) const {
+        float farthest = 0;
+        for (const auto& token : effect->Owner().Children())
+            farthest = std::max(farthest, (CentreOf(*token) - point).Length());
+        return farthest;
+    }
+    float PixelsPerUnit() const { return engine::RectTransform::PlacementOf(effect->Owner()).pixelsPerUnit; }
 
     engine::SceneObject* coins = nullptr;
     engine::SceneObject* gems = nullptr;
@@ -131,30 +153,138 @@ TEST_F(RewardTokensTest, WithoutAScreenTheCreditStillHappensAndTheCallerHearsThe
     EXPECT_TRUE(over);
 }
 
-// The reward popup with three icon slots in a running window manager.
+TEST_F(RewardTokensTest, ATreasureFoundOnTheIslandSendsItsTokensFromWhereItStands) {
+    InstallPlayerEconomy();
+    engine::SceneManager::CreateObject("Camera").AddComponent<engine::Camera>();
+    auto& treasures = engine::SceneManager::CreateObject("MiniRewards").AddComponent<MiniRewardsManager>();
+    auto& spotObject = engine::SceneManager::CreateObject("Spot");
+    spotObject.GetTransform().localPosition = {3.4f, -4, 0};
+    auto& spot = spotObject.AddComponent<MiniRewardComponent>();
+    Step();
+    treasures.currentReward = &spot;
+
+    treasures.RewardFound();
+
+    ASSERT_GE(effect->FlyingTokens(), 1);
+    const engine::Vec2 standsAt = engine::Camera::Main()->WorldToScreen(spot.Position());
+    EXPECT_LE(FarthestTokenFrom(standsAt), 50 * PixelsPerUnit());
+    PlayerProgress::Install(nullptr);
+}
+
+// The main screen's counters and tokens with the game's reward presentation, and a claim button that
+// claims a quest, an achievement or an expedition the way their panels do. Five animals have been found and
+// the expedition is back.
+enum class Claimed { Quest, Achievement, Expedition };
+
+struct ClaimCase {
+    const char* name;
+    Claimed claimed;
+    uint64_t id;
+    uint64_t item;
+    double amount;
+    int tokens;
+};
+void PrintTo(const ClaimCase& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+class ClaimTokensTest : public RewardTokensTest, public ::testing::WithParamInterface<ClaimCase> {
+protected:
+    ClaimTokensTest() {
+        BuildRewardPresentation(ui::Stretch(canvas, "Windows"));
+        button =
+            &ui::Button(canvas, "Claim", ui::Centered({300, 128}, {200, -500}), ButtonType::Green, "Claim");
+        click = button->onClick.Add([this] { Claim(); });
+        App::Player->inventory.SetAmount(kPlanks, 0);
+        for (int found = 0; found < 5; ++found) Events::OnMiniRewardFound.Raise(MiniRewardType::Animal);
+        if (GetParam().claimed == Claimed::Expedition) {
+            InstallPlayerEconomy();
+            App::Player->expeditions.GetData(GetParam().id)->state = ExpeditionState::ReadyForClaim;
+        }
+        credits = Events::OnItemChanged.Add([this](uint64_t id) { creditsOfItem += id == GetParam().item; });
+    }
+
+    ~ClaimTokensTest() override { PlayerProgress::Install(nullptr); }
+
+    void Claim() {
+        switch (GetParam().claimed) {
+            case Claimed::Quest:
+                App::Player->quests.Claim(GetParam().id);
+                break;
+            case Claimed::Achievement:
+                App::Player->achievements.Claim(GetParam().id);
+                break;
+            case Claimed::Expedition:
+                App::Player->expeditions.ClaimRewards(GetParam().id);
+                break;
+        }
+    }
+
+    MButton* button = nullptr;
+    engine::Subscription click;
+    engine::Subscription credits;
+    int creditsOfItem = 0;
+};
+
+TEST_P(ClaimTokensTest, TappingClaimCreditsOnceAndTokensRiseFromTheButton) {
+    const double before = Held(GetParam().item);
+
+    Tap(button->Owner());
+
+    EXPECT_EQ(Held(GetParam().item), before + GetParam().amount);
+    EXPECT_EQ(creditsOfItem, 1);
+    ASSERT_EQ(effect->FlyingTokens(), GetParam().tokens);
+    EXPECT_LE(FarthestTokenFrom(CentreOf(button->Owner())), 50 * PixelsPerUnit());
+
+    StepSeconds(2);
+
+    EXPECT_EQ(effect->FlyingTokens(), 0);
+    EXPECT_EQ(Held(GetParam().item), before + GetParam().amount) << "landing tokens credit nothing";
+    EXPECT_EQ(creditsOfItem, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ClaimTokensTest,
+    ::testing::Values(ClaimCase{"QuestOfPlanks", Claimed::Quest, 638400000000015003, kPlanks, 15, 5},
+                      ClaimCase{"AchievementOfGems", Claimed::Achievement, 638400000000016001, kGems, 3, 1},
+                      // Planks and coins: five tokens each.
+                      ClaimCase{"ExpeditionOfPlanksAndCoins", Claimed::Expedition, 638400000000014101,
+                                kPlanks, 20, 10}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The main screen's tokens with the game's reward presentation, and no window manager to open a popup.
+using PresentationWithoutWindowsTest = RewardTokensTest;
+
+TEST_F(PresentationWithoutWindowsTest, APopupRewardIsGrantedDirectlyWhenThereIsNoPopup) {
+    BuildRewardPresentation(ui::Stretch(canvas, "Windows"));
+    ItemReward reward;
+    reward.item = ConfigRef<ItemConfig>(kGems);
+    reward.amount = 6;
+    reward.useRewardPopup = true;
+
+    reward.Claim();
+
+    EXPECT_EQ(Held(kGems), 6);
+    EXPECT_EQ(UIRewardPopup::WaitingCount(), 0u);
+}
+
+// The game's reward popup and presentation in a running window manager, over an interface that a prestige
+// can hide and a mini-game can switch off.
 class RewardPopupTest : public UiCanvasTest<ShippedContentTest> {
 protected:
     RewardPopupTest() {
         auto& windows = ui::Stretch(canvas, "Windows");
-        auto& object = ui::Stretch(windows, "RewardPopup");
-        object.SetActive(false);
-        popup = &object.AddComponent<UIRewardPopup>();
-        popup->id = WindowID::RewardPopup;
-        popup->type = WindowType::Popup;
-        popup->Tween = &object.AddComponent<WindowScaleTween>();
-        for (int index = 0; index < 3; ++index) {
-            auto& iconObject = ui::Node(object, "Icon", ui::Centered({200, 200}));
-            auto& icon = iconObject.AddComponent<UIIcon>();
-            icon.txtAmount = &ui::Label(iconObject, "Amount", ui::Centered({200, 60}), "", 40, {});
-            popup->icons.emplace_back(&icon);
-        }
+        BuildRewardPresentation(windows);
+        popup = windows.GetComponentInChildren<UIRewardPopup>(true);
         auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
         managerObject.SetActive(false);
         manager = &managerObject.AddComponent<WindowManager>();
         manager->parent = &windows;
+        manager->canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
         managerObject.SetActive(true);
         App::Windows = manager;
         App::Player->inventory.SetAmount(kPlanks, 0);
+        credits = Events::OnItemChanged.Add([this](uint64_t id) { plankCredits += id == kPlanks; });
     }
     ~RewardPopupTest() override { App::Windows = nullptr; }
 
@@ -162,6 +292,7 @@ protected:
         auto& reward = rewards.emplace_back(std::make_unique<ItemReward>());
         reward->item = ConfigRef<ItemConfig>(kPlanks);
         reward->amount = amount;
+        reward->useRewardPopup = true;
         return *reward;
     }
 
@@ -172,8 +303,10 @@ protected:
     }
 
     std::vector<std::unique_ptr<ItemReward>> rewards;
-    UIRewardPopup* popup = nullptr;
+    engine::Ref<UIRewardPopup> popup;
     WindowManager* manager = nullptr;
+    engine::Subscription credits;
+    int plankCredits = 0;
 };
 
 TEST_F(RewardPopupTest, RewardsQueuedBeforeOpeningAreShownAndGrantedOnce) {
@@ -245,6 +378,146 @@ TEST_F(RewardPopupTest, APopupClosedBeforeItShowedKeepsItsRewardsForTheNextOpeni
     EXPECT_EQ(Held(kPlanks), 4);
     EXPECT_EQ(UIRewardPopup::WaitingCount(), 0u);
 }
+
+TEST_F(RewardPopupTest, AClaimedShipJoinsTheFleetWhenThePopupShowsIt) {
+    constexpr uint64_t kSloop = 638400000000014002;
+    InstallPlayerEconomy();
+    const int before = App::Player->ships.data.Find(kSloop)->amount;
+    ShipReward sloop;
+    sloop.config = ConfigRef<ShipConfig>(kSloop);
+
+    sloop.Claim();
+    EXPECT_EQ(App::Player->ships.data.Find(kSloop)->amount, before) << "it waits for the popup";
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(manager->IsOpened(WindowID::RewardPopup));
+    EXPECT_EQ(App::Player->ships.data.Find(kSloop)->amount, before + 1);
+    EXPECT_EQ(popup->icons[0]->txtAmount->text, "x1");
+    PlayerProgress::Install(nullptr);
+}
+
+TEST_F(RewardPopupTest, ARewardWaitingWhenTheGameGoesToTheBackgroundIsGrantedBeforeTheSave) {
+    Planks(10).Claim();
+    ASSERT_EQ(UIRewardPopup::WaitingCount(), 1u);
+
+    Events::OnAppPaused.Raise(true);
+
+    EXPECT_EQ(Held(kPlanks), 10);
+    StepSeconds(1);
+    EXPECT_EQ(Held(kPlanks), 10);
+    EXPECT_EQ(plankCredits, 1);
+}
+
+// The moments at which a second reward is claimed while the first one goes through the popup.
+enum class Moment {
+    TogetherWithTheFirst,
+    WhileOpeningBeforeItShows,
+    WhileOpeningAfterItShows,
+    WhileOpen,
+    WhileClosing,
+    WhileClosingBeforeItShowed,
+    WhileAPrestigeHidesTheClosingPopup,
+    WhileAMiniGameSwitchesTheInterfaceOff,
+    WhileTheInterfaceIsOffBeforeItShowed,
+    AfterThePopupIsGone,
+};
+
+struct MomentCase {
+    const char* name;
+    Moment moment;
+};
+void PrintTo(const MomentCase& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class RewardPopupMoments : public RewardPopupTest, public ::testing::WithParamInterface<MomentCase> {
+protected:
+    void BringTo(Moment moment) {
+        switch (moment) {
+            case Moment::TogetherWithTheFirst:
+                break;
+            case Moment::WhileOpeningBeforeItShows:
+                Step();
+                break;
+            case Moment::WhileOpeningAfterItShows:
+                StepSeconds(0.1);
+                break;
+            case Moment::WhileOpen:
+                StepSeconds(1);
+                break;
+            case Moment::WhileClosing:
+                StepSeconds(1);
+                manager->Close(WindowID::RewardPopup, false);
+                Step();
+                break;
+            case Moment::WhileClosingBeforeItShowed:
+                Step();
+                manager->Close(WindowID::RewardPopup, true);
+                Step();
+                break;
+            case Moment::WhileAPrestigeHidesTheClosingPopup:
+                StepSeconds(1);
+                manager->Close(WindowID::RewardPopup, false);
+                manager->HideUI();
+                break;
+            case Moment::WhileAMiniGameSwitchesTheInterfaceOff:
+                StepSeconds(1);
+                manager->EnableUI(false);
+                Step();
+                break;
+            case Moment::WhileTheInterfaceIsOffBeforeItShowed:
+                Step();
+                manager->EnableUI(false);
+                Step();
+                break;
+            case Moment::AfterThePopupIsGone:
+                StepSeconds(1);
+                manager->Close(WindowID::RewardPopup, true);
+                StepSeconds(1);
+                popup->Owner().Destroy();
+                Step();
+                break;
+        }
+    }
+
+    // A while passes as it is, then the interface comes back and the player closes every popup that shows.
+    void PlayOn() {
+        StepSeconds(1);
+        manager->EnableUI(true);
+        manager->ShowUI();
+        for (int closing = 0; closing < 3; ++closing) {
+            StepSeconds(1);
+            manager->Close(WindowID::RewardPopup, true);
+        }
+        StepSeconds(1);
+    }
+};
+
+TEST_P(RewardPopupMoments, EachClaimedRewardIsGrantedExactlyOnce) {
+    Planks(10).Claim();
+    BringTo(GetParam().moment);
+
+    Planks(7).Claim();
+    PlayOn();
+
+    EXPECT_EQ(Held(kPlanks), 17);
+    EXPECT_EQ(plankCredits, 2);
+    EXPECT_EQ(UIRewardPopup::WaitingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popup, RewardPopupMoments,
+    ::testing::Values(
+        MomentCase{"TogetherWithTheFirst", Moment::TogetherWithTheFirst},
+        MomentCase{"WhileOpeningBeforeItShows", Moment::WhileOpeningBeforeItShows},
+        MomentCase{"WhileOpeningAfterItShows", Moment::WhileOpeningAfterItShows},
+        MomentCase{"WhileOpen", Moment::WhileOpen}, MomentCase{"WhileClosing", Moment::WhileClosing},
+        MomentCase{"WhileClosingBeforeItShowed", Moment::WhileClosingBeforeItShowed},
+        MomentCase{"WhileAPrestigeHidesTheClosingPopup", Moment::WhileAPrestigeHidesTheClosingPopup},
+        MomentCase{"WhileAMiniGameSwitchesTheInterfaceOff", Moment::WhileAMiniGameSwitchesTheInterfaceOff},
+        MomentCase{"WhileTheInterfaceIsOffBeforeItShowed", Moment::WhileTheInterfaceIsOffBeforeItShowed},
+        MomentCase{"AfterThePopupIsGone", Moment::AfterThePopupIsGone}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // An icon on the new player's coins.
 class UIIconTest : public UiCanvasTest<ShippedContentTest> {
