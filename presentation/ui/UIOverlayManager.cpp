@@ -1,6 +1,8 @@
 #include "presentation/ui/UIOverlayManager.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/Log.h"
 #include "engine/SceneObject.h"
@@ -90,6 +92,21 @@ void UIOverlayManager::PlayClaimTextValue(engine::Vec2 position, double value) {
     text->Play(position, value, [self = engine::Ref<UIOverlayManager>(this), text = engine::Ref(text)] {
         if (self) self->freeClaimValuesTweens.push_back(text);
     });
+}
+
+void UIOverlayManager::LateUpdate() {
+    engine::SceneObject* layer = upgradeParent.Get();
+    if (!layer || !layer->ActiveInHierarchy()) return;
+    std::vector<engine::SceneObject*> panels;
+    for (const auto& child : layer->Children()) {
+        if (child->ActiveSelf()) panels.push_back(child.get());
+    }
+    const auto height = [](const engine::SceneObject* panel) {
+        return panel->GetTransform().localPosition.y;
+    };
+    if (std::ranges::is_sorted(panels, {}, height)) return;
+    std::ranges::stable_sort(panels, {}, height);
+    for (engine::SceneObject* panel : panels) panel->SetAsLastSibling();
 }
 
 void UIOverlayManager::ClearAll() {

@@ -57,6 +57,11 @@ public:
     // Destroys the node's children, from the last to the first.
     static void DestroyChildren(engine::SceneObject* node);
 
+protected:
+    // Panels of neighbouring buildings overlap: the higher a panel stands on the screen, the later it is
+    // drawn, so the price along every panel's lower edge stays in sight.
+    void LateUpdate() override;
+
 private:
     template <class T>
     T* Register(const Template<T>& make, engine::SceneObject* parent);

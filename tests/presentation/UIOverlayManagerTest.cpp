@@ -122,4 +122,19 @@ TEST_F(UIOverlayManagerTest, DestroyChildrenGoesFromTheLastToTheFirst) {
     EXPECT_EQ(destroyed, (std::vector<std::string>{"third", "second", "first"}));
 }
 
+TEST_F(UIOverlayManagerTest, InTheUpgradeModeTheHigherOfTwoOverlappingPanelsIsDrawnOnTop) {
+    player->generators.Buy(kFishingHut, true);
+    player->generators.Buy(kCoconutGrove, true);
+    manager->Open(WindowID::BuildingUpgrade);
+    Step(2);
+    const engine::SceneObject& hut = Building(kFishingHut).uiUpgrade->Owner();
+    const engine::SceneObject& grove = Building(kCoconutGrove).uiUpgrade->Owner();
+    ASSERT_TRUE(hut.ActiveInHierarchy());
+    ASSERT_TRUE(grove.ActiveInHierarchy());
+    ASSERT_NE(hut.GetTransform().localPosition.y, grove.GetTransform().localPosition.y);
+
+    const bool hutHigher = hut.GetTransform().localPosition.y > grove.GetTransform().localPosition.y;
+    EXPECT_EQ(hut.SiblingIndex() > grove.SiblingIndex(), hutHigher);
+}
+
 }  // namespace
