@@ -52,8 +52,12 @@ bool ArtExists(const std::string& art) {
 
 }  // namespace
 
+std::string IconArt(std::string_view icon) {
+    return "icons/" + std::string(icon);
+}
+
 std::string ItemIconArt(const ItemConfig& item) {
-    return "icons/" + item.icon;
+    return IconArt(item.icon);
 }
 
 engine::Color ItemColor(const ItemConfig& item) {

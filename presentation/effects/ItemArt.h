@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 
@@ -9,7 +10,9 @@ namespace engine {
 class Image;
 }
 
-// The art of an item's icon under art/ ("icons/items/coins" for the icon "items/coins").
+// The art of an icon the content names, under art/ ("icons/skills/scholar" for the icon "skills/scholar").
+std::string IconArt(std::string_view icon);
+// The art of an item's icon ("icons/items/coins" for the icon "items/coins").
 std::string ItemIconArt(const ItemConfig& item);
 // The item's own colour: the round token that stands in for a missing icon.
 engine::Color ItemColor(const ItemConfig& item);

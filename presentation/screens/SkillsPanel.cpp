@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/effects/ItemArt.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
@@ -31,6 +32,8 @@ constexpr float kColumnStep = 310;
 constexpr float kFirstIconTop = 150;
 constexpr float kIconStep = 200;
 constexpr float kIconSide = 150;
+// A skill out of reach shows its picture faded into the grey tile.
+constexpr engine::Color kBlockedIconTint{1, 1, 1, 0.45f};
 
 const SkillsConfig* PanelConfig() {
     return App::Configs ? App::Configs->Get<SkillsConfig>() : nullptr;
@@ -59,9 +62,9 @@ UISkillIcon BuildIcon(engine::SceneObject& column, int index) {
                   ui::Pinned({0.5f, 1}, {0, -top}, {kIconSide, kIconSide}), kDisabled, kIconSide / 2);
     icon.root = &tile.Owner();
     icon.imgBG = &tile;
-    icon.txtTitle = &ui::Label(tile.Owner(), "Title", ui::Centered({kIconSide - 16, kIconSide - 16}), "",
-                               kCaptionSize - 6, kWhite);
-    icon.txtTitle->wrap = true;
+    auto& picture = ui::Node(tile.Owner(), "Icon", ui::Centered({kIconSide - 30, kIconSide - 30}));
+    icon.imgIcon = &picture.AddComponent<engine::Image>();
+    icon.imgIcon->raycastTarget = false;
     icon.button = &tile.Owner().AddComponent<engine::Button>();
     return icon;
 }
@@ -107,10 +110,9 @@ void UISkillsPanel::Redraw() {
             const SkillIconState& skill = shown->icons[index];
             icon.skillId = skill.skillId;
             if (icon.imgBG) icon.imgBG->color = ColorOf(skill.look);
-            if (icon.txtTitle) {
-                const SkillPopupState popup =
-                    SkillPopupState::Of(App::Player->skills, skill.skillId, PanelConfig());
-                icon.txtTitle->text = popup.title;
+            if (icon.imgIcon) {
+                icon.imgIcon->sprite = IconArt(skill.icon);
+                icon.imgIcon->color = skill.look == SkillIconLook::Blocked ? kBlockedIconTint : kWhite;
             }
             if (icon.root) {
                 engine::tween::KillTweensOf(icon.root->GetTransform(), true);

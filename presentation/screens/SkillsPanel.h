@@ -21,7 +21,8 @@ class Text;
 struct UISkillIcon {
     engine::Ref<engine::SceneObject> root;
     engine::Ref<engine::Image> imgBG;
-    engine::Ref<engine::Text> txtTitle;
+    // The skill's picture, greyed while the skill is out of reach.
+    engine::Ref<engine::Image> imgIcon;
     engine::Ref<engine::Button> button;
     // The line up to the next skill of the tree, shown while this one is unlocked.
     engine::Ref<engine::SceneObject> lineToNext;

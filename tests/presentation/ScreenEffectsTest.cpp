@@ -68,7 +68,7 @@ TEST_F(ScreenEffectsTest, AnUnlockedSkillShowsItsCardWithItsIconTitleAndStat) {
     EXPECT_EQ(effects.skillEffect->txtTitle->DisplayedText(), "Sturdy foundations");
     EXPECT_EQ(effects.skillEffect->txtStat->DisplayedText(), skill.Description());
     EXPECT_EQ(effects.skillEffect->txtStat->DisplayedText(), "Every building produces 10% more.");
-    EXPECT_EQ(effects.skillEffect->icon->sprite, skill.Config()->icon);
+    EXPECT_EQ(effects.skillEffect->icon->sprite, "icons/skills/sturdy_foundations");
     EXPECT_FALSE(Shown(EffectType::TimeWarp));
 }
 

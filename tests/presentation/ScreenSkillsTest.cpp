@@ -38,6 +38,9 @@ TEST_F(ScreenSkillsTest, APointUnlocksTheFirstSkillOfATreeThroughItsPopup) {
     ASSERT_EQ(Architect(0).skillId, kSturdyFoundations);
     EXPECT_EQ(Architect(0).imgBG->color, ui_palette::kGreen) << "a point can unlock it";
     EXPECT_EQ(Architect(1).imgBG->color, ui_palette::kDisabled) << "its skill before it is locked";
+    EXPECT_EQ(Architect(0).imgIcon->sprite, "icons/skills/sturdy_foundations");
+    EXPECT_EQ(Architect(0).imgIcon->color, ui_palette::kWhite);
+    EXPECT_LT(Architect(1).imgIcon->color.a, 1) << "out of reach, its picture fades into the grey tile";
 
     OpenPopupOf(0);
     ASSERT_TRUE(manager->IsOpened(WindowID::SkillPopup));

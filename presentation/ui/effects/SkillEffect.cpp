@@ -7,6 +7,7 @@
 #include "core/Player.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/effects/ItemArt.h"
 
 void SkillEffect::Set(uint64_t id) {
     const Skill* skill = App::Player ? App::Player->skills.GetData(id) : nullptr;
@@ -16,7 +17,7 @@ void SkillEffect::Set(uint64_t id) {
         return;
     }
     if (icon) {
-        icon->sprite = config->icon;
+        icon->sprite = IconArt(config->icon);
         // An image without a picture would fill its square with its colour.
         icon->SetEnabled(!config->icon.empty());
     }
