@@ -18,7 +18,7 @@ namespace {
 
 using namespace ui_palette;
 
-constexpr engine::Vec2 kPanelSize{1000, 1100};
+constexpr engine::Vec2 kPanelSize{1000, 1240};
 constexpr engine::Vec2 kCardSize{940, 380};
 
 }  // namespace
