@@ -24,11 +24,11 @@
 
 namespace {
 
-constexpr float kStartZoomSize = 7.5f;
+constexpr float kStartZoomSize = 7.9f;
 
 CameraController& BuildCameraRig(engine::Scene& scene) {
     engine::SceneObject& rig = scene.CreateObject("Camera Rig");
-    rig.GetTransform().localPosition = {0, -0.5f, 10};
+    rig.GetTransform().localPosition = {0, -0.15f, 10};
     auto& controller = rig.AddComponent<CameraController>();
     controller.windowsToOffset = {WindowID::BuildingUpgrade};
     engine::SceneObject& cameraObject = rig.CreateChild("Main Camera");

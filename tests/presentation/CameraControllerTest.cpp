@@ -10,17 +10,19 @@ protected:
     void SetUp() override {
         rig = CameraController::Main();
         ASSERT_NE(rig, nullptr);
+        startSize = Size();
     }
     float Size() const { return rig->MainCamera()->orthographicSize; }
     engine::Vec3 Position() const { return rig->GetTransform().localPosition; }
 
     CameraController* rig = nullptr;
+    float startSize = 0;
 };
 
 TEST_F(CameraControllerTest, TheWheelZoomsWithinItsLimits) {
     engine::Input::Wheel(1);
     Step();
-    EXPECT_LT(Size(), 7.5f);
+    EXPECT_LT(Size(), startSize);
 
     engine::Input::Wheel(50);
     Step();
@@ -51,17 +53,18 @@ TEST_F(CameraControllerTest, DraggingTheSeaPansTheViewUpToTheIslandsEdge) {
 }
 
 TEST_F(CameraControllerTest, TwoFingersSpreadingZoomIn) {
-    engine::Input::FingerDown(0, {400, 900});
-    engine::Input::FingerDown(1, {680, 900});
+    // On the open sea below the island, clear of every building's buttons.
+    engine::Input::FingerDown(0, {400, 1800});
+    engine::Input::FingerDown(1, {680, 1800});
     Step();
-    engine::Input::FingerMove(0, {300, 900});
-    engine::Input::FingerMove(1, {780, 900});
+    engine::Input::FingerMove(0, {300, 1800});
+    engine::Input::FingerMove(1, {780, 1800});
     Step();
-    engine::Input::FingerUp(0, {300, 900});
-    engine::Input::FingerUp(1, {780, 900});
+    engine::Input::FingerUp(0, {300, 1800});
+    engine::Input::FingerUp(1, {780, 1800});
     Step();
 
-    EXPECT_NEAR(Size(), 7.5f * 280 / 480, 0.01f);
+    EXPECT_NEAR(Size(), startSize * 280 / 480, 0.01f);
 }
 
 TEST_F(CameraControllerTest, ControlsSwitchedOffMoveNothing) {
@@ -70,7 +73,7 @@ TEST_F(CameraControllerTest, ControlsSwitchedOffMoveNothing) {
     Step();
     rig->Pan({300, 300});
 
-    EXPECT_FLOAT_EQ(Size(), 7.5f);
+    EXPECT_FLOAT_EQ(Size(), startSize);
     EXPECT_EQ(Position(), rig->StartPosition());
 }
 
