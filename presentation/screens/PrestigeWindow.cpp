@@ -83,7 +83,7 @@ void UIPrestigeComponent::RequestPrestige(bool isSuperPrestige) {
 
 UIPrestigeComponent& BuildPrestigeWindow(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "PrestigeWindow", {940, 1240});
+    PopupFrame frame = BuildPopupFrame(windows, "PrestigeWindow", {940, 1160});
     auto& window = frame.root.AddComponent<UIPrestigeComponent>();
     window.id = WindowID::Prestige;
     window.type = WindowType::Popup;
