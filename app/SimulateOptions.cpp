@@ -101,6 +101,7 @@ SimulateParseResult ParseSimulateArguments(const std::vector<std::string>& argum
              return {};
          }},
         {"--save", text(options.save)},
+        {"--write-save", text(options.writeSave)},
         {"--csv", text(options.csv)},
         {"--plot", text(options.plot)},
         {"--remote", text(options.remote)},
@@ -182,6 +183,8 @@ std::string SimulateHelp() {
            "\n"
            "Start and results:\n"
            "  --save FILE            start from a copy of that save file\n"
+           "  --write-save FILE      write the simulated player's record there when the run ends, a save\n"
+           "                         file the game can start from (the run's own save is never kept)\n"
            "  --remote FILE          apply a remote-configuration document (id -> fields) before the run\n"
            "  --csv FILE             write the timeline, one line per simulated minute\n"
            "  --plot FILE            write an SVG plot of prestige points and income over simulated time\n"

@@ -15,6 +15,7 @@
 #include "engine/sdl/FrameCapture.h"
 #include "engine/sdl/FrameCpuMeter.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/ScriptedPan.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/world/Camera.h"
@@ -67,7 +68,8 @@ public:
         if (const auto path = FrameCapture::RequestedPath()) {
             capture_.emplace(renderer_.get(), *path);
         }
-        if (FrameCpuMeter::Requested()) cpuMeter_.emplace();
+        if (FrameCpuMeter::Requested()) cpuMeter_.emplace(FrameCpuMeter::RequestedWarmUpFrames());
+        if (ScriptedPan::Requested()) pan_.emplace();
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
             log::Info(std::string("[Window] Drawing with the ") + info.name + " renderer");
@@ -94,6 +96,7 @@ public:
         const double elapsed = pacer_.BeginFrame();
         if (cpuMeter_) cpuMeter_->BeginFrame();
         pump_.Poll(engine, Pointers());
+        if (pan_) pan_->Step(drawing_.ScreenSize());
         UpdateScreenSize();
         KeepScreenAwake(Application::ScreenNeverSleeps());
         if (audio_) audio_->Update();
@@ -154,6 +157,7 @@ private:
     EventPump pump_;
     std::optional<FrameCapture> capture_;
     std::optional<FrameCpuMeter> cpuMeter_;
+    std::optional<ScriptedPan> pan_;
     std::unique_ptr<SdlAudio> audio_;
     std::optional<bool> screenKeptAwake_;
 };
