@@ -227,6 +227,9 @@ int RunOneSimulation(const SimulateOptions& options) {
         return Fail(error);
     if (!options.writeSave.empty()) {
         if (!App::Player) return Fail("the run has no player to write");
+        // As a player who closes the game now: the record notes this moment as the last time online, so
+        // the game opened from it soon after finds no time away.
+        engine.SetPaused(true);
         if (!engine::WriteFileAtomically(options.writeSave, SaveManager::WritePlayer(*App::Player), error))
             return Fail("can't write the save " + options.writeSave + ": " + error);
     }

@@ -15,6 +15,8 @@
 #include "engine/sdl/FrameCapture.h"
 #include "engine/sdl/FrameCpuMeter.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/FrameRecorder.h"
+#include "engine/sdl/RetainedFrame.h"
 #include "engine/sdl/ScriptedPan.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -64,6 +66,7 @@ public:
           window_(std::move(window)),
           renderer_(std::move(renderer)),
           drawing_(renderer_.get()),
+          frame_(renderer_.get(), drawing_, SDL_GetWindowPixelFormat(window_.get())),
           pacer_(window_.get(), renderer_.get()) {
         if (const auto path = FrameCapture::RequestedPath()) {
             capture_.emplace(renderer_.get(), *path);
@@ -106,8 +109,9 @@ public:
     void Present(Engine& engine) override {
         if (capture_) capture_->BeginFrame();
         const Camera* camera = Camera::Main();
-        drawing_.Clear(camera ? camera->background : kNoCameraBackground);
-        engine.Draw(drawing_);
+        FrameRecorder recorder(drawing_, frame_.BeginFrame());
+        engine.Draw(recorder);
+        frame_.EndFrame(camera ? camera->background : kNoCameraBackground);
         drawing_.EndFrame();
         if (capture_) capture_->EndFrame();
         SDL_RenderPresent(renderer_.get());
@@ -153,6 +157,7 @@ private:
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     SdlRenderer drawing_;
+    RetainedFrame frame_;
     FramePacer pacer_;
     EventPump pump_;
     std::optional<FrameCapture> capture_;
