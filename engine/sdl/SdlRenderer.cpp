@@ -25,7 +25,7 @@ int PixelSize(float pixelSize) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), text_(renderer), images_(renderer, art_), shapes_(renderer) {
+    : renderer_(renderer), text_(renderer), images_(renderer, art_), shapes_(renderer), convex_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -117,7 +117,11 @@ void SdlRenderer::CopyTinted(SDL_Texture* shape, SDL_Rect part, int left, int to
 
 void SdlRenderer::FillPolygon(std::span<const Vec2> points, Color color) {
     const std::vector<int> triangles = shapes::Triangulate(points);
-    DrawTriangles(points, triangles, color);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::span<const int> corners = std::span(triangles).subspan(i, 3);
+        const Vec2 triangle[] = {points[corners[0]], points[corners[1]], points[corners[2]]};
+        if (!convex_.Fill(triangle, color)) DrawTriangles(points, corners, color);
+    }
 }
 
 void SdlRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -133,6 +137,7 @@ void SdlRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void SdlRenderer::FillConvex(std::span<const Vec2> points, Color color) {
+    if (convex_.Fill(points, color)) return;
     indices_.clear();
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/ConvexFill.h"
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/ShapeCache.h"
 #include "engine/sdl/SvgArt.h"
@@ -17,8 +18,9 @@ struct SDL_Vertex;
 namespace engine::sdl {
 
 // The engine's drawing on an SDL renderer: rectangles and straight lines along the axes directly, rounded
-// rectangles and circles from tinted copies of the shape cache's, every other shape as triangles, text
-// through the text cache, art through the image cache. Colours are blended by their alpha.
+// rectangles and circles from tinted copies of the shape cache's, small convex shapes through ConvexFill and
+// only larger ones as SDL's triangles, text through the text cache, art through the image cache. Colours
+// are blended by their alpha.
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -53,7 +55,7 @@ public:
     ImageCache& Images() { return images_; }
 
 private:
-    // Fills a convex outline as a fan of triangles around its first point.
+    // Fills a convex outline, a large one as a fan of triangles around its first point.
     void FillConvex(std::span<const Vec2> points, Color color);
     void DrawTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color);
     // Copies part of a white shape, tinted and unscaled, with its top-left corner at the pixel left, top.
@@ -64,6 +66,7 @@ private:
     SvgArt art_;
     ImageCache images_;
     ShapeCache shapes_;
+    ConvexFill convex_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
