@@ -11,7 +11,10 @@
 namespace engine::sdl {
 
 RetainedFrame::RetainedFrame(SDL_Renderer* renderer, SdlRenderer& drawing, uint32_t pixelFormat)
-    : renderer_(renderer), drawing_(drawing), pixelFormat_(pixelFormat) {}
+    : renderer_(renderer), drawing_(drawing), pixelFormat_(pixelFormat) {
+    SDL_RendererInfo info{};
+    softwareWindow_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 RetainedFrame::~RetainedFrame() {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -72,7 +75,17 @@ void RetainedFrame::EndFrame(Color background) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, shown);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    // A texture, and the window of the software renderer, still hold the last frame: only what changed is
+    // copied. A window drawn by a graphics card may hand over another buffer each frame, so it gets it all.
+    if (lastShareDrawn_ >= 1 || (!shown && !softwareWindow_)) {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        return;
+    }
+    for (const Rect& rect : region_.Rects()) {
+        const SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                            static_cast<int>(rect.height)};
+        SDL_RenderCopy(renderer_, texture_, &area, &area);
+    }
 }
 
 }  // namespace engine::sdl

@@ -52,6 +52,8 @@ private:
     DirtyRegion region_;
     float lastShareDrawn_ = 0;
     bool textureMissing_ = false;
+    // Whether the renderer draws in software, whose window keeps its pixels from one frame to the next.
+    bool softwareWindow_ = false;
 };
 
 }  // namespace engine::sdl

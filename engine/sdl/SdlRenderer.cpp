@@ -18,6 +18,11 @@ SDL_Color ToSdl(Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
+// Radii on quarter pixels: a corner that grows in an animation makes a new shape only every quarter pixel.
+float QuarterPixels(float radius) {
+    return std::round(radius * 4) / 4;
+}
+
 int PixelSize(float pixelSize) {
     return std::max(1, static_cast<int>(std::lround(pixelSize)));
 }
@@ -66,7 +71,7 @@ void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
     const int width = static_cast<int>(std::round(rect.x + rect.width)) - left;
     const int height = static_cast<int>(std::round(rect.y + rect.height)) - top;
     if (width <= 0 || height <= 0) return;
-    radius = std::min(radius, static_cast<float>(std::min(width, height)) / 2);
+    radius = QuarterPixels(std::min(radius, static_cast<float>(std::min(width, height)) / 2));
     const int corner = static_cast<int>(std::ceil(radius));
     SDL_Texture* square = corner > 0 ? shapes_.RoundedRect(2 * corner, 2 * corner, radius) : nullptr;
     if (!square) {
@@ -95,6 +100,7 @@ void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
 }
 
 void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
+    radius = QuarterPixels(radius);
     if (radius <= 0) return;
     const int side = static_cast<int>(std::ceil(radius * 2)) + 2;
     const int left = static_cast<int>(std::round(center.x - static_cast<float>(side) / 2));
