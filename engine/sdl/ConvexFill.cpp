@@ -14,10 +14,6 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
 }
 
-float Cross(Vec2 a, Vec2 b, Vec2 point) {
-    return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-}
-
 }  // namespace
 
 ConvexFill::~ConvexFill() {
@@ -52,15 +48,33 @@ bool ConvexFill::Fill(std::span<const Vec2> outline, Color color) {
     }
 
     // A pixel is inside when its centre is on the inner side of every edge, whichever way the outline turns.
-    const float side = area > 0 ? 1.f : -1.f;
+    // Each edge bounds the centres of a row from one side, so a row is one span between the tightest bounds.
+    const float turn = area > 0 ? 1.f : -1.f;
     pixels_.assign(static_cast<std::size_t>(width) * height, 0);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Vec2 center{static_cast<float>(left + x) + 0.5f, static_cast<float>(top + y) + 0.5f};
-            bool inside = true;
-            for (std::size_t i = 0; i < outline.size() && inside; ++i)
-                inside = side * Cross(outline[i], outline[(i + 1) % outline.size()], center) >= 0;
-            if (inside) pixels_[static_cast<std::size_t>(y) * width + x] = kInside;
+        const float centerY = static_cast<float>(top + y) + 0.5f;
+        float from = static_cast<float>(left);
+        float to = static_cast<float>(left + width);
+        for (std::size_t i = 0; i < outline.size() && from < to; ++i) {
+            const Vec2 a = outline[i];
+            const Vec2 b = outline[(i + 1) % outline.size()];
+            // Inside this edge: slope * x <= offset.
+            const float slope = turn * (b.y - a.y);
+            const float offset = turn * ((b.x - a.x) * (centerY - a.y) + (b.y - a.y) * a.x);
+            if (slope > 0) {
+                to = std::min(to, offset / slope);
+            } else if (slope < 0) {
+                from = std::max(from, offset / slope);
+            } else if (offset < 0) {
+                to = from;
+            }
+        }
+        // The centres x + 0.5 from..to, as pixel columns of the texture.
+        const int first = std::max(0, static_cast<int>(std::ceil(from - 0.5f)) - left);
+        const int last = std::min(width - 1, static_cast<int>(std::floor(to - 0.5f)) - left);
+        if (first <= last) {
+            uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width;
+            std::fill(row + first, row + last + 1, kInside);
         }
     }
     const SDL_Rect part{0, 0, width, height};
