@@ -33,6 +33,8 @@ public:
     // Draws the changes of the recorded list since the last frame (everything, the first time, on a new
     // size or background) into the kept picture and copies it onto the renderer's current target.
     void EndFrame(Color background);
+    // The kept picture was lost (the renderer reset its targets): the next frame is drawn whole.
+    void Invalidate() { background_.reset(); }
     // The pixels drawn again in the last frame, as a share of the screen.
     float LastShareDrawn() const { return lastShareDrawn_; }
 

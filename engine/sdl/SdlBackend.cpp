@@ -99,6 +99,7 @@ public:
         const double elapsed = pacer_.BeginFrame();
         if (cpuMeter_) cpuMeter_->BeginFrame();
         pump_.Poll(engine, Pointers());
+        if (pump_.TakeRenderTargetsLost()) frame_.Invalidate();
         if (pan_) pan_->Step(drawing_.ScreenSize());
         UpdateScreenSize();
         KeepScreenAwake(Application::ScreenNeverSleeps());

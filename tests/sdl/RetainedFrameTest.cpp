@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/EventPump.h"
 #include "engine/sdl/FrameRecorder.h"
 #include "engine/sdl/RetainedFrame.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "tests/sdl/WindowTestSupport.h"
 
 using engine::Color;
 using engine::Rect;
@@ -163,3 +165,30 @@ TEST_F(RetainedFrameTest, TheFirstFrameANewBackgroundAndANewScreenSizeAreDrawnWh
     SDL_SetRenderTarget(canvas.Sdl(), nullptr);
     SDL_DestroyTexture(resized);
 }
+
+TEST_F(RetainedFrameTest, APictureTheRendererLostIsDrawnWholeOnTheNextFrame) {
+    Show(Island(40));
+
+    frame->Invalidate();
+    Show(Island(40));
+
+    EXPECT_EQ(frame->LastShareDrawn(), 1.f);
+    EXPECT_EQ(canvas.Pixels(), DrawnWhole(Island(40)));
+}
+
+class RenderResetEventTest : public WindowBackendTest, public ::testing::WithParamInterface<SDL_EventType> {};
+
+TEST_P(RenderResetEventTest, TheEventPumpPassesOnOnceThatTheTargetsWereLost) {
+    engine::sdl::EventPump pump;
+    SDL_Event reset{};
+    reset.type = GetParam();
+    Push(reset);
+
+    pump.Poll(*engine, {});
+
+    EXPECT_TRUE(pump.TakeRenderTargetsLost());
+    EXPECT_FALSE(pump.TakeRenderTargetsLost());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, RenderResetEventTest,
+                         ::testing::Values(SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET));
