@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -28,15 +27,15 @@ DrawList& RetainedFrame::BeginFrame() {
 
 bool RetainedFrame::FitTexture(int width, int height) {
     if (texture_ && width == width_ && height == height_) return true;
+    // Without a texture every frame is drawn whole, straight onto the window.
+    if (textureMissing_) return false;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
     width_ = width;
     height_ = height;
     background_.reset();
     if (!texture_) {
-        // Without a texture every frame is drawn whole, straight onto the window.
-        if (!textureMissing_)
-            log::Warning(std::string("[Window] Can't keep the picture between frames: ") + SDL_GetError());
+        log::Warning(std::string("[Window] Can't keep the picture between frames: ") + SDL_GetError());
         textureMissing_ = true;
         return false;
     }
