@@ -147,6 +147,9 @@ SimulateParseResult ParseSimulateArguments(const std::vector<std::string>& argum
         if (!result.error.empty()) return result;
     }
     if (options.superPrestige) options.prestige = true;
+    // Every variant of a sweep is a run of its own, and each would write its player over the same file.
+    if (!options.sweep.empty() && !options.writeSave.empty())
+        result.error = "--write-save writes one run's player; a sweep has one run per variant";
     return result;
 }
 
