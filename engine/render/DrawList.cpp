@@ -130,6 +130,17 @@ void DrawList::AddImage(std::string_view name, Rect dest, Color tint, float rota
     StoreCharacters(command, name);
 }
 
+bool DrawList::StartsOpaqueOver(Rect area) const {
+    if (commands_.empty()) return false;
+    const Command& first = commands_.front();
+    const Rect& rect = first.rect;
+    // On whole pixels only, where no renderer's rounding can leave an edge uncovered.
+    const auto whole = [](float value) { return std::floor(value) == value; };
+    return first.kind == Kind::Rect && first.color.a >= 1 && whole(rect.x) && whole(rect.y) &&
+           whole(rect.width) && whole(rect.height) && rect.x <= area.x && rect.y <= area.y &&
+           rect.x + rect.width >= area.x + area.width && rect.y + rect.height >= area.y + area.height;
+}
+
 void DrawList::Replay(Renderer& renderer, Rect area) const {
     for (const Command& command : commands_) {
         if (!Overlap(command.area, area)) continue;

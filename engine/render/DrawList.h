@@ -37,6 +37,8 @@ public:
     void AddImage(std::string_view name, Rect dest, Color tint, float rotationDegrees, Rect drawn);
 
     std::size_t Size() const { return commands_.size(); }
+    // Whether the first call fills all of area with an opaque colour, so nothing beneath it shows there.
+    bool StartsOpaqueOver(Rect area) const;
     // Draws again, in order, every call that touches area; the renderer is expected to clip to it.
     void Replay(Renderer& renderer, Rect area) const;
     // Adds to the region every place where the two lists draw differently.

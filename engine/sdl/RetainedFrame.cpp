@@ -69,7 +69,7 @@ void RetainedFrame::EndFrame(Color background) {
         const SDL_Rect clip{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
                             static_cast<int>(rect.height)};
         SDL_RenderSetClipRect(renderer_, &clip);
-        drawing_.Clear(background);
+        if (!now.StartsOpaqueOver(rect)) drawing_.Clear(background);
         now.Replay(drawing_, rect);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

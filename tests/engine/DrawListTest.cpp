@@ -120,6 +120,22 @@ TEST(DrawListTest, ATurnedPictureMarksTheRectangleAroundItsTurn) {
     EXPECT_GE(region.Rects()[0].x + region.Rects()[0].width, 110 + 14.1f);
 }
 
+TEST(DrawListTest, OnlyAnOpaqueFirstRectangleOnWholePixelsHidesWhatIsBeneathAnArea) {
+    const Rect area{10, 10, 50, 50};
+    const auto startingWith = [](Rect rect, Color color) {
+        DrawList list;
+        list.AddRect(rect, color);
+        list.AddCircle({30, 30}, 5, kBlue);
+        return list;
+    };
+
+    EXPECT_TRUE(startingWith({0, 0, 400, 300}, kRed).StartsOpaqueOver(area));
+    EXPECT_FALSE(startingWith({0, 0, 400, 300}, kBlue).StartsOpaqueOver(area)) << "translucent";
+    EXPECT_FALSE(startingWith({20, 0, 400, 300}, kRed).StartsOpaqueOver(area)) << "short of the area";
+    EXPECT_FALSE(startingWith({0.5f, 0, 400, 300}, kRed).StartsOpaqueOver(area)) << "between pixels";
+    EXPECT_FALSE(DrawList{}.StartsOpaqueOver(area));
+}
+
 TEST(DrawListTest, ReplayDrawsTheCallsThatTouchTheAreaInTheirOrder) {
     DrawList list;
     Scene(list);

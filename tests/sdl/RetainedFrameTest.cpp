@@ -24,6 +24,7 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 constexpr Color kSea = Color::FromRgb(0x1f6f9c);
+constexpr Color kDeepSea = Color::FromRgb(0x154a6c);
 constexpr Color kSand = Color::FromRgb(0xd9a566);
 constexpr Color kShade = Color::FromRgb(0x000000, 0.4f);
 constexpr Color kGlass = Color::FromRgb(0xfff4dc, 0.6f);
@@ -91,6 +92,14 @@ Scene Island(float bar, Vec2 ring = {80, 60}, bool badge = false) {
     };
 }
 
+// The same scene over an opaque sea of its own, which hides the background wherever it is drawn again.
+Scene AtSea(Scene scene) {
+    return [=](engine::Renderer& renderer) {
+        renderer.FillRect({0, 0, kWidth, kHeight}, kDeepSea);
+        scene(renderer);
+    };
+}
+
 class RetainedFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,13 +139,14 @@ TEST_P(RetainedFrameChangeTest, AChangedFrameLooksExactlyAsIfDrawnWholeWhileDraw
     EXPECT_EQ(canvas.Pixels(), DrawnWhole(GetParam().after));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RetainedFrameChangeTest,
-                         ::testing::Values(ChangeCase{"ABarFillsUnderAShadedPanel", Island(40), Island(70)},
-                                           ChangeCase{"ARingMoves", Island(40), Island(40, {84, 58})},
-                                           ChangeCase{"ABadgeAppearsBetweenOthers", Island(40),
-                                                      Island(40, {80, 60}, true)},
-                                           ChangeCase{"ABadgeGoes", Island(40, {80, 60}, true), Island(40)}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RetainedFrameChangeTest,
+    ::testing::Values(ChangeCase{"ABarFillsUnderAShadedPanel", Island(40), Island(70)},
+                      ChangeCase{"ARingMoves", Island(40), Island(40, {84, 58})},
+                      ChangeCase{"ABadgeAppearsBetweenOthers", Island(40), Island(40, {80, 60}, true)},
+                      ChangeCase{"ABadgeGoes", Island(40, {80, 60}, true), Island(40)},
+                      ChangeCase{"ABarFillsAtSea", AtSea(Island(40)), AtSea(Island(70))}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RetainedFrameTest, AFrameLikeTheLastDrawsNothingAndStillShowsThePicture) {
     Show(Island(40));
