@@ -59,3 +59,8 @@ clean:
 .PHONY: screenshots
 screenshots: build
 	@bash scripts/screenshots.sh
+
+# The window's processor time per frame on a fully built first island, camera still and panning.
+.PHONY: frame-time
+frame-time: build
+	@bash scripts/frame-time.sh

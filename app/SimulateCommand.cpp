@@ -11,9 +11,11 @@
 
 #include "app/SimulateOptions.h"
 #include "app/SimulateSweep.h"
+#include "core/App.h"
 #include "core/Events.h"
 #include "core/IntExtensions.h"
 #include "core/MRnd.h"
+#include "core/SaveManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/ContentLoader.h"
 #include "core/config/Fields.h"
@@ -21,6 +23,7 @@
 #include "core/rewards/StateRequirements.h"
 #include "economy/PlayerEconomy.h"
 #include "economy/generators/GeneratorConfig.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -222,6 +225,14 @@ int RunOneSimulation(const SimulateOptions& options) {
         return Fail(error);
     if (!options.report.empty() && !WriteFile(options.report, ReportJson(record, simulated).dump(), error))
         return Fail(error);
+    if (!options.writeSave.empty()) {
+        if (!App::Player) return Fail("the run has no player to write");
+        // As a player who closes the game now: the record notes this moment as the last time online, so
+        // the game opened from it soon after finds no time away.
+        engine.SetPaused(true);
+        if (!engine::WriteFileAtomically(options.writeSave, SaveManager::WritePlayer(*App::Player), error))
+            return Fail("can't write the save " + options.writeSave + ": " + error);
+    }
     engine.Shutdown();
 
     std::printf("longest wait between two actions: %s (from %s)\n",

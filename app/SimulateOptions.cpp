@@ -101,6 +101,7 @@ SimulateParseResult ParseSimulateArguments(const std::vector<std::string>& argum
              return {};
          }},
         {"--save", text(options.save)},
+        {"--write-save", text(options.writeSave)},
         {"--csv", text(options.csv)},
         {"--plot", text(options.plot)},
         {"--remote", text(options.remote)},
@@ -146,6 +147,9 @@ SimulateParseResult ParseSimulateArguments(const std::vector<std::string>& argum
         if (!result.error.empty()) return result;
     }
     if (options.superPrestige) options.prestige = true;
+    // Every variant of a sweep is a run of its own, and each would write its player over the same file.
+    if (!options.sweep.empty() && !options.writeSave.empty())
+        result.error = "--write-save writes one run's player; a sweep has one run per variant";
     return result;
 }
 
@@ -182,6 +186,8 @@ std::string SimulateHelp() {
            "\n"
            "Start and results:\n"
            "  --save FILE            start from a copy of that save file\n"
+           "  --write-save FILE      write the simulated player's record there when the run ends, a save\n"
+           "                         file the game can start from (the run's own save is never kept)\n"
            "  --remote FILE          apply a remote-configuration document (id -> fields) before the run\n"
            "  --csv FILE             write the timeline, one line per simulated minute\n"
            "  --plot FILE            write an SVG plot of prestige points and income over simulated time\n"

@@ -20,6 +20,9 @@ struct SimulateOptions {
     std::string until;
     std::optional<uint64_t> seed;
     std::string save;
+    // Where the simulated player's record is written when the run ends, as a save file the game can start
+    // from; empty: the record goes with the temporary data folder.
+    std::string writeSave;
     std::string policy = "order";
     std::string csv;
     std::string plot;

@@ -58,6 +58,10 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine, const PointerSpac
             if (steps != 0) Input::Wheel(steps);
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderTargetsLost_ = true;
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

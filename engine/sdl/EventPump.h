@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "engine/Math.h"
 
@@ -29,6 +30,8 @@ public:
 
     // Hands every waiting event to the engine.
     void Poll(Engine& engine, const PointerSpace& space);
+    // Whether the renderer said since the last call that it lost the contents of its target textures.
+    bool TakeRenderTargetsLost() { return std::exchange(renderTargetsLost_, false); }
 
 private:
     void Handle(const SDL_Event& event, Engine& engine, const PointerSpace& space);
@@ -39,6 +42,7 @@ private:
 
     bool mouseDown_ = false;
     bool paused_ = false;
+    bool renderTargetsLost_ = false;
     std::map<int64_t, int> touchFingers_;
 };
 

@@ -3,9 +3,11 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -30,9 +32,27 @@ bool FrameCpuMeter::Requested() {
     return value && std::string(value) == "1";
 }
 
+int FrameCpuMeter::RequestedWarmUpFrames() {
+    const char* value = std::getenv("PELLORAN_FRAME_CPU_WARMUP");
+    if (!value) return 0;
+    int frames = 0;
+    const std::string_view text(value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (error != std::errc{} || end != text.data() + text.size() || frames < 0) {
+        log::Warning("[Window] PELLORAN_FRAME_CPU_WARMUP must be a number of frames, not '" +
+                     std::string(text) + "'");
+        return 0;
+    }
+    return frames;
+}
+
 void FrameCpuMeter::BeginFrame() {
     const double now = ProcessCpuMilliseconds();
-    if (lastMark_) frameMilliseconds_.push_back(now - *lastMark_);
+    if (lastMark_ && warmUpFrames_ > 0) {
+        --warmUpFrames_;
+    } else if (lastMark_) {
+        frameMilliseconds_.push_back(now - *lastMark_);
+    }
     lastMark_ = now;
 }
 

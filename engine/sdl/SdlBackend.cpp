@@ -15,6 +15,9 @@
 #include "engine/sdl/FrameCapture.h"
 #include "engine/sdl/FrameCpuMeter.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/FrameRecorder.h"
+#include "engine/sdl/RetainedFrame.h"
+#include "engine/sdl/ScriptedPan.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/world/Camera.h"
@@ -63,11 +66,13 @@ public:
           window_(std::move(window)),
           renderer_(std::move(renderer)),
           drawing_(renderer_.get()),
+          frame_(renderer_.get(), drawing_, SDL_GetWindowPixelFormat(window_.get())),
           pacer_(window_.get(), renderer_.get()) {
         if (const auto path = FrameCapture::RequestedPath()) {
             capture_.emplace(renderer_.get(), *path);
         }
-        if (FrameCpuMeter::Requested()) cpuMeter_.emplace();
+        if (FrameCpuMeter::Requested()) cpuMeter_.emplace(FrameCpuMeter::RequestedWarmUpFrames());
+        if (ScriptedPan::Requested()) pan_.emplace();
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
             log::Info(std::string("[Window] Drawing with the ") + info.name + " renderer");
@@ -94,6 +99,8 @@ public:
         const double elapsed = pacer_.BeginFrame();
         if (cpuMeter_) cpuMeter_->BeginFrame();
         pump_.Poll(engine, Pointers());
+        if (pump_.TakeRenderTargetsLost()) frame_.Invalidate();
+        if (pan_) pan_->Step(drawing_.ScreenSize());
         UpdateScreenSize();
         KeepScreenAwake(Application::ScreenNeverSleeps());
         if (audio_) audio_->Update();
@@ -103,8 +110,9 @@ public:
     void Present(Engine& engine) override {
         if (capture_) capture_->BeginFrame();
         const Camera* camera = Camera::Main();
-        drawing_.Clear(camera ? camera->background : kNoCameraBackground);
-        engine.Draw(drawing_);
+        FrameRecorder recorder(drawing_, frame_.BeginFrame());
+        engine.Draw(recorder);
+        frame_.EndFrame(camera ? camera->background : kNoCameraBackground);
         drawing_.EndFrame();
         if (capture_) capture_->EndFrame();
         SDL_RenderPresent(renderer_.get());
@@ -150,10 +158,12 @@ private:
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     SdlRenderer drawing_;
+    RetainedFrame frame_;
     FramePacer pacer_;
     EventPump pump_;
     std::optional<FrameCapture> capture_;
     std::optional<FrameCpuMeter> cpuMeter_;
+    std::optional<ScriptedPan> pan_;
     std::unique_ptr<SdlAudio> audio_;
     std::optional<bool> screenKeptAwake_;
 };

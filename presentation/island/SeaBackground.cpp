@@ -18,7 +18,8 @@ void SeaBackground::Draw(engine::Renderer& renderer) const {
     const auto time = static_cast<float>(engine::Time::UnscaledGameTime());
     int row = 0;
     for (float y = rowSpacing / 2; y < screen.y; y += rowSpacing, ++row) {
-        const float sway = std::sin(time * 0.7f + static_cast<float>(row) * 1.3f) * unit * 0.6f;
+        // On whole pixels, so that a row is drawn again only when it has moved by one.
+        const float sway = std::round(std::sin(time * 0.7f + static_cast<float>(row) * 1.3f) * unit * 0.6f);
         const float start = (row % 2 == 0 ? 0 : crestSpacing / 2) - crestSpacing + sway;
         for (float x = start; x < screen.x + crestSpacing; x += crestSpacing) {
             renderer.DrawLine({x, y}, {x + crestLength, y}, unit * 0.22f, island_palette::kWaveCrest);

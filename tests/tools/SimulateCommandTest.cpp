@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -70,16 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentErrorCase{"SwitchWithAValue", {"--prestige=yes"}, "option '--prestige' takes no value"},
         ArgumentErrorCase{"UnknownStopCondition", {"--until", "coins=5"}, "--until needs prestige-level=N"},
         ArgumentErrorCase{"UnknownPolicy", {"--policy", "random"}, "--policy is 'order' or 'payback'"},
+        ArgumentErrorCase{"WriteSaveWithASweep",
+                          {"--sweep", "variants.json", "--write-save", "built.data"},
+                          "--write-save writes one run's player"},
         ArgumentErrorCase{"UnknownBuilding",
                           {"--until", "bought=Castle", "--duration", "1"},
                           "no building has that title"}),
     [](const auto& test) { return std::string(test.param.scenario); });
 
 TEST(SimulateArgumentsTest, EveryOptionReachesItsSetting) {
-    const SimulateParseResult parsed =
-        ParseSimulateArguments({"--speed", "2.5", "--mini-rewards", "--super-prestige", "--ads",
-                                "--session-minutes=20", "--duration", "36h", "--until", "prestige-level=3",
-                                "--seed", "7", "--save", "player.json", "--policy", "payback"});
+    const SimulateParseResult parsed = ParseSimulateArguments(
+        {"--speed", "2.5", "--mini-rewards", "--super-prestige", "--ads", "--session-minutes=20",
+         "--duration", "36h", "--until", "prestige-level=3", "--seed", "7", "--save", "player.json",
+         "--policy", "payback", "--write-save", "built.json"});
     ASSERT_EQ(parsed.error, "");
     const SimulateOptions& options = parsed.options;
     EXPECT_EQ(options.speed, 2.5f);
@@ -93,6 +97,7 @@ TEST(SimulateArgumentsTest, EveryOptionReachesItsSetting) {
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.save, "player.json");
     EXPECT_EQ(options.policy, "payback");
+    EXPECT_EQ(options.writeSave, "built.json");
 }
 
 // The sweep runs the game's own program, built beside the test programs.
@@ -153,6 +158,42 @@ TEST(SimulateSweepTest, TwoVariantsCompareWhereTheirBalanceDiffers) {
     const std::string quickTime = prestigeRow.substr(0, prestigeRow.rfind('|', prestigeRow.size() - 2));
     EXPECT_NE(prestigeRow.substr(quickTime.size()), quickTime.substr(quickTime.rfind('|'))) << prestigeRow;
     EXPECT_EQ(Row(table, "bought Fishing hut"), "| bought Fishing hut | 00s | 00s |") << table;
+}
+
+// The run ends once the second building is built; the record it writes has both, and the test's own data
+// folder, the one a real game would save into, never sees a save.
+TEST(SimulateWriteSaveTest, TheRecordOfTheRunIsWrittenWhereAskedAndNowhereElse) {
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("PELLORAN_DATA_DIR"));
+    const std::filesystem::path written = folder / "built" / "player.data";
+    std::filesystem::create_directories(written.parent_path());
+
+    ::testing::internal::CaptureStdout();
+    const int exitCode = RunSimulateCommand(
+        {"--until", "bought=Coconut grove", "--duration", "5m", "--quiet", "--write-save", written.string()});
+    ::testing::internal::GetCapturedStdout();
+
+    ASSERT_EQ(exitCode, 0);
+    const nlohmann::json save = nlohmann::json::parse(ReadText(written), nullptr, false);
+    ASSERT_TRUE(save.is_object()) << ReadText(written);
+    int bought = 0;
+    for (const auto& [id, building] : save["generators"]["data"].items())
+        bought += building.value("isBought", false);
+    EXPECT_EQ(bought, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "sv.data"));
+}
+
+TEST(SimulateWriteSaveTest, AFolderThatIsMissingIsReportedWithExitCodeOne) {
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("PELLORAN_DATA_DIR"));
+    const std::string written = (folder / "missing" / "player.data").string();
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int exitCode = RunSimulateCommand({"--duration", "10s", "--quiet", "--write-save", written});
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(printed.find("can't write the save " + written), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/Math.h"
+#include "engine/render/DirtyRegion.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+class SdlRenderer;
+
+// The window's picture, kept in a texture from one frame to the next and drawn again only where the frame's
+// draw list differs from the last one: with the camera still that is a few small rectangles (a filling
+// bar, a swaying wave), after a pan, a zoom or a new window size it is the whole picture.
+class RetainedFrame {
+public:
+    // Rectangles covering more of the screen than this are drawn as one whole picture instead.
+    static constexpr float kShareDrawnWhole = 0.6f;
+
+    // pixelFormat: the window's, so that showing the picture is a plain copy.
+    RetainedFrame(SDL_Renderer* renderer, SdlRenderer& drawing, uint32_t pixelFormat);
+    ~RetainedFrame();
+    RetainedFrame(const RetainedFrame&) = delete;
+    RetainedFrame& operator=(const RetainedFrame&) = delete;
+
+    // The emptied list that this frame's drawing is recorded into.
+    DrawList& BeginFrame();
+    // Draws the changes of the recorded list since the last frame (everything, the first time, on a new
+    // size or background) into the kept picture and copies it onto the renderer's current target.
+    void EndFrame(Color background);
+    // The kept picture was lost (the renderer reset its targets): the next frame is drawn whole.
+    void Invalidate() { background_.reset(); }
+    // The pixels drawn again in the last frame, as a share of the screen.
+    float LastShareDrawn() const { return lastShareDrawn_; }
+
+private:
+    // Makes the texture anew when the screen's size changed; false when there is none to draw into.
+    bool FitTexture(int width, int height);
+
+    SDL_Renderer* renderer_;
+    SdlRenderer& drawing_;
+    uint32_t pixelFormat_;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::optional<Color> background_;
+    DrawList lists_[2];
+    int current_ = 0;
+    DirtyRegion region_;
+    float lastShareDrawn_ = 0;
+    bool textureMissing_ = false;
+    // Whether the renderer draws in software, whose window keeps its pixels from one frame to the next.
+    bool softwareWindow_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,204 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FrameRecorder.h"
+#include "engine/sdl/RetainedFrame.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "tests/sdl/WindowTestSupport.h"
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+using engine::sdl::RetainedFrame;
+
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+constexpr Color kSea = Color::FromRgb(0x1f6f9c);
+constexpr Color kDeepSea = Color::FromRgb(0x154a6c);
+constexpr Color kSand = Color::FromRgb(0xd9a566);
+constexpr Color kShade = Color::FromRgb(0x000000, 0.4f);
+constexpr Color kGlass = Color::FromRgb(0xfff4dc, 0.6f);
+
+using Scene = std::function<void(engine::Renderer&)>;
+
+// An SDL software renderer on a surface in memory with the window's drawing on it: what the kept picture
+// shows, and what the same scene looks like drawn whole on a canvas of its own.
+class Canvas {
+public:
+    Canvas(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+        if (renderer_) drawing_.emplace(renderer_);
+    }
+    ~Canvas() {
+        drawing_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    bool Ready() const { return drawing_.has_value(); }
+    SDL_Renderer* Sdl() const { return renderer_; }
+    engine::sdl::SdlRenderer& Drawing() { return *drawing_; }
+
+    // The pixels of the renderer's current target.
+    std::vector<Uint32> Pixels() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+        return pixels;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::optional<engine::sdl::SdlRenderer> drawing_;
+};
+
+// The scene drawn whole, as the window drew every frame before it kept its picture.
+std::vector<Uint32> DrawnWhole(const Scene& scene, int width = kWidth, int height = kHeight) {
+    Canvas canvas(width, height);
+    canvas.Drawing().Clear(kSea);
+    scene(canvas.Drawing());
+    return canvas.Pixels();
+}
+
+// The island in small: a beach, a bar that fills, a shaded panel and a glass ring over them.
+Scene Island(float bar, Vec2 ring = {80, 60}, bool badge = false) {
+    return [=](engine::Renderer& renderer) {
+        renderer.FillRoundedRect({20, 20, 120, 80}, 12, kSand);
+        renderer.FillRect({30, 70, bar, 8}, kShade);
+        if (badge) renderer.FillCircle({120, 30}, 9, kGlass);
+        renderer.FillRoundedRect({40, 30, 60, 30}, 8, kShade);
+        for (int segment = 0; segment < 12; ++segment) {
+            const float from = static_cast<float>(segment) * 0.5f;
+            const float to = from + 0.5f;
+            renderer.DrawLine(ring + Vec2{std::sin(from), std::cos(from)} * 18,
+                              ring + Vec2{std::sin(to), std::cos(to)} * 18, 5, kGlass);
+        }
+    };
+}
+
+// The same scene over an opaque sea of its own, which hides the background wherever it is drawn again.
+Scene AtSea(Scene scene) {
+    return [=](engine::Renderer& renderer) {
+        renderer.FillRect({0, 0, kWidth, kHeight}, kDeepSea);
+        scene(renderer);
+    };
+}
+
+class RetainedFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!canvas.Ready()) GTEST_SKIP() << "SDL's software renderer can't start: " << SDL_GetError();
+        frame.emplace(canvas.Sdl(), canvas.Drawing(), SDL_PIXELFORMAT_RGBA32);
+    }
+
+    void Show(const Scene& scene, Color background = kSea) {
+        engine::sdl::FrameRecorder recorder(canvas.Drawing(), frame->BeginFrame());
+        scene(recorder);
+        frame->EndFrame(background);
+        canvas.Drawing().EndFrame();
+    }
+
+    Canvas canvas{kWidth, kHeight};
+    std::optional<RetainedFrame> frame;
+};
+
+struct ChangeCase {
+    const char* name;
+    Scene before;
+    Scene after;
+    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RetainedFrameChangeTest : public RetainedFrameTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+}  // namespace
+
+TEST_P(RetainedFrameChangeTest, AChangedFrameLooksExactlyAsIfDrawnWholeWhileDrawingOnlyPartOfIt) {
+    Show(GetParam().before);
+
+    Show(GetParam().after);
+
+    EXPECT_GT(frame->LastShareDrawn(), 0.f);
+    EXPECT_LT(frame->LastShareDrawn(), RetainedFrame::kShareDrawnWhole);
+    EXPECT_EQ(canvas.Pixels(), DrawnWhole(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RetainedFrameChangeTest,
+    ::testing::Values(ChangeCase{"ABarFillsUnderAShadedPanel", Island(40), Island(70)},
+                      ChangeCase{"ARingMoves", Island(40), Island(40, {84, 58})},
+                      ChangeCase{"ABadgeAppearsBetweenOthers", Island(40), Island(40, {80, 60}, true)},
+                      ChangeCase{"ABadgeGoes", Island(40, {80, 60}, true), Island(40)},
+                      ChangeCase{"ABarFillsAtSea", AtSea(Island(40)), AtSea(Island(70))}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RetainedFrameTest, AFrameLikeTheLastDrawsNothingAndStillShowsThePicture) {
+    Show(Island(40));
+
+    Show(Island(40));
+
+    EXPECT_EQ(frame->LastShareDrawn(), 0.f);
+    EXPECT_EQ(canvas.Pixels(), DrawnWhole(Island(40)));
+}
+
+TEST_F(RetainedFrameTest, TheFirstFrameANewBackgroundAndANewScreenSizeAreDrawnWhole) {
+    Show(Island(40));
+    EXPECT_EQ(frame->LastShareDrawn(), 1.f);
+
+    Show(Island(40), kSand);
+    EXPECT_EQ(frame->LastShareDrawn(), 1.f);
+
+    // A target of another size stands for a resized window: the kept picture is made anew at its size.
+    SDL_Texture* resized =
+        SDL_CreateTexture(canvas.Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 100, 90);
+    ASSERT_NE(resized, nullptr) << SDL_GetError();
+    SDL_SetRenderTarget(canvas.Sdl(), resized);
+    Show(Island(40));
+    EXPECT_EQ(frame->LastShareDrawn(), 1.f);
+    EXPECT_EQ(canvas.Pixels(), DrawnWhole(Island(40), 100, 90));
+    SDL_SetRenderTarget(canvas.Sdl(), nullptr);
+    SDL_DestroyTexture(resized);
+}
+
+TEST_F(RetainedFrameTest, APictureTheRendererLostIsDrawnWholeOnTheNextFrame) {
+    Show(Island(40));
+
+    frame->Invalidate();
+    Show(Island(40));
+
+    EXPECT_EQ(frame->LastShareDrawn(), 1.f);
+    EXPECT_EQ(canvas.Pixels(), DrawnWhole(Island(40)));
+}
+
+class RenderResetEventTest : public WindowBackendTest, public ::testing::WithParamInterface<SDL_EventType> {};
+
+TEST_P(RenderResetEventTest, TheEventPumpPassesOnOnceThatTheTargetsWereLost) {
+    engine::sdl::EventPump pump;
+    SDL_Event reset{};
+    reset.type = GetParam();
+    Push(reset);
+
+    pump.Poll(*engine, {});
+
+    EXPECT_TRUE(pump.TakeRenderTargetsLost());
+    EXPECT_FALSE(pump.TakeRenderTargetsLost());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, RenderResetEventTest,
+                         ::testing::Values(SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET));
