@@ -3,8 +3,6 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-#include <cstdlib>
-
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -31,11 +29,6 @@ struct SvgArt::Document {
         if (handle) g_object_unref(handle);
     }
 };
-
-std::filesystem::path SvgArt::DefaultFolder() {
-    if (const char* folder = std::getenv("PELLORAN_ART_DIR"); folder && *folder) return folder;
-    return std::filesystem::path(PELLORAN_CONTENT_DIR).parent_path() / "art";
-}
 
 SvgArt::SvgArt(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ArtFolder.h"
 #include "engine/Math.h"
 
 namespace engine::sdl {
@@ -24,10 +25,7 @@ struct Raster {
 // crisp at any window size. A missing or broken file is warned about once and then reads as nothing.
 class SvgArt {
 public:
-    // PELLORAN_ART_DIR when set, else the art folder beside the content folder.
-    static std::filesystem::path DefaultFolder();
-
-    explicit SvgArt(std::filesystem::path folder = DefaultFolder());
+    explicit SvgArt(std::filesystem::path folder = ArtFolder());
     ~SvgArt();
     SvgArt(const SvgArt&) = delete;
     SvgArt& operator=(const SvgArt&) = delete;

@@ -1,11 +1,11 @@
 #include "presentation/effects/ItemArt.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string_view>
 
 #include "core/items/ItemConfig.h"
+#include "engine/ArtFolder.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "presentation/ui/UiPalette.h"
@@ -34,15 +34,9 @@ constexpr engine::Color kQualityColors[] = {
     engine::Color::FromRgb(0xffb020),
 };
 
-// The folder the window reads its art from: PELLORAN_ART_DIR when set, else art/ beside the content.
-std::filesystem::path ArtFolder() {
-    if (const char* folder = std::getenv("PELLORAN_ART_DIR"); folder && *folder) return folder;
-    return std::filesystem::path(PELLORAN_CONTENT_DIR).parent_path() / "art";
-}
-
 bool ArtExists(const std::string& art) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(ArtFolder() / (art + ".svg"), error)) return true;
+    if (std::filesystem::is_regular_file(engine::ArtFolder() / (art + ".svg"), error)) return true;
     static std::set<std::string, std::less<>> warned;
     if (warned.insert(art).second) {
         engine::log::Warning("[Items] No icon art " + art + ".svg; the item shows as a round token");
