@@ -27,6 +27,8 @@ constexpr engine::Vec2 kBubbleSize{150, 172};
 constexpr engine::Vec3 kAboveTheRoof{0, 1.75f, 0};
 constexpr float kHidden = 0.01f;
 constexpr engine::Vec2 kIconCenter{0, 24};
+// How far under the coin icon the collected amount's token starts, in canvas units.
+constexpr float kTokenDrop = 50;
 
 void ScaleTo(engine::SceneObject* object, float scale, float seconds) {
     if (!object) return;
@@ -82,6 +84,13 @@ engine::Vec2 UIClaimGenerator::IconPosition() const {
     return foot + engine::Vec2{0, kBubbleSize.y / 2} + kIconCenter;
 }
 
+std::optional<engine::Vec2> UIClaimGenerator::TokenStart() const {
+    if (!icon) return std::nullopt;
+    const engine::ScreenPlacement placement = engine::RectTransform::PlacementOf(*icon);
+    // The screen's y points down: the token rises from just under the bubble's coin.
+    return placement.rect.Center() + engine::Vec2{0, kTokenDrop * placement.pixelsPerUnit};
+}
+
 bool UIClaimGenerator::IconShown() const {
     return icon && icon->GetTransform().localScale.x >= kHidden;
 }
@@ -99,7 +108,7 @@ void UIClaimGenerator::Claim() {
 void UIClaimGenerator::OnCollected(double value) {
     const GeneratorConfig* generatorConfig = config.Get();
     ParticleToTarget::PlayCurrency(generatorConfig ? generatorConfig->producedItem.Get() : nullptr, value, 1,
-                                   0.75f);
+                                   0.75f, TokenStart());
     SetScale(icon.Get(), 0);
     SetScale(amountText ? &amountText->Owner() : nullptr, 0);
     if (UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr)

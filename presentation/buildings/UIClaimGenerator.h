@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "presentation/buildings/BuildingOverlay.h"
@@ -33,6 +36,8 @@ public:
     void OnCollected(double value);
     // The middle of the coin icon in the overlay layers' canvas units, from their lower-left corner.
     engine::Vec2 IconPosition() const;
+    // Where the collected amount's token starts on the screen: just under the coin icon.
+    std::optional<engine::Vec2> TokenStart() const;
     // The ring's fill, 0 … 1.
     float RingProgress() const { return ringProgress_; }
     bool IconShown() const;

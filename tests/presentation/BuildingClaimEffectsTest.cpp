@@ -5,7 +5,9 @@
 #include "presentation/buildings/DisableOtherElement.h"
 #include "presentation/buildings/UIClaimCoinBounceTween.h"
 #include "presentation/buildings/UIClaimValueTextTween.h"
+#include "presentation/effects/ParticleToTarget.h"
 #include "presentation/ui/UIOverlayManager.h"
+#include "presentation/ui/UiBuilder.h"
 #include "tests/presentation/BuildingIsland.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -134,6 +136,26 @@ TEST_F(BuildingIslandTest, ACollectBouncesACoinAndShowsTheAmountRisingFromTheBub
     const engine::Vec2 icon = CenterOf(*bubble.icon->GetComponent<engine::RectTransform>());
     EXPECT_NEAR(CenterOf(*coin).x, icon.x, 0.5f) << "the coin jumps out of the bubble's icon";
     EXPECT_NEAR(CenterOf(*coin).y, icon.y, 0.5f);
+}
+
+TEST_F(BuildingIslandTest, TheCollectedAmountsTokenRisesFromJustUnderTheBubblesCoin) {
+    engine::SceneObject& ui = engine::SceneManager::FindObjectOfType<engine::Canvas>()->Owner();
+    auto& effect = ui::Stretch(ui, "Effects").AddComponent<ParticleToTarget>();
+    effect.softCurrencyTarget = &ui::Node(ui, "Coins", ui::Pinned({0, 1}, {40, -40}, {300, 100}));
+    effect.hardCurrencyTarget = effect.softCurrencyTarget;
+    BuiltWithProduction(kFishingHut, 60);
+    StepSeconds(0.5);
+    const engine::Vec2 coin =
+        CenterOf(*Building(kFishingHut).uiClaim->icon->GetComponent<engine::RectTransform>());
+
+    Building(kFishingHut).TryCollect();
+
+    ASSERT_EQ(effect.FlyingTokens(), 1);
+    const float pixelsPerUnit = engine::RectTransform::PlacementOf(effect.Owner()).pixelsPerUnit;
+    const engine::Vec2 token =
+        CenterOf(*effect.Owner().Children().front()->GetComponent<engine::RectTransform>());
+    // Fifty units under the coin, scattered by at most forty-nine.
+    EXPECT_LE((token - (coin + engine::Vec2{0, 50 * pixelsPerUnit})).Length(), 50 * pixelsPerUnit);
 }
 
 TEST_F(BuildingIslandTest, TheBubbleShowsNoCoinUntilTheFirstProductionIsStored) {
