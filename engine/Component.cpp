@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+
+uint64_t unusedHooksFound = 0;
+
+}  // namespace
+
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();
 }
@@ -45,6 +51,20 @@ void Component::RunDisable() {
 void Component::RunDestroy() {
     RunDisable();
     if (awoken_) OnDestroy();
+}
+
+void Component::Update() {
+    updateUnused_ = true;
+    ++unusedHooksFound;
+}
+
+void Component::LateUpdate() {
+    lateUpdateUnused_ = true;
+    ++unusedHooksFound;
+}
+
+uint64_t Component::UnusedHooksFound() {
+    return unusedHooksFound;
 }
 
 void Component::RunUpdate() {

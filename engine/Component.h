@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -41,8 +43,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing and tell the engine that this kind of component has no use for the hook,
+    // so it stops calling it: an override never calls them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -57,12 +61,17 @@ private:
     void RunDestroy();
     void RunUpdate();
     void RunLateUpdate();
+    // How many times a component found it had no use for Update or LateUpdate: the engine's lists of whom to
+    // call each frame are out of date when this changed.
+    static uint64_t UnusedHooksFound();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNotified_ = false;
+    bool updateUnused_ = false;
+    bool lateUpdateUnused_ = false;
 };
 
 }  // namespace engine

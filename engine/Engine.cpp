@@ -64,32 +64,43 @@ uint64_t Engine::Generation() {
 }
 
 void Engine::RefreshUpdateList() {
-    if (updateListVersion_ == SceneManager::StructureVersion()) return;
-    updateList_.clear();
-    std::vector<const SceneObject*> pending;
-    for (Scene* scene : SceneManager::Loaded()) {
-        for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it)
-            pending.push_back(it->get());
-        while (!pending.empty()) {
-            const SceneObject* object = pending.back();
-            pending.pop_back();
-            if (!object->ActiveSelf()) continue;
-            for (const auto& component : object->Components()) {
-                if (component->Enabled()) updateList_.push_back(component.get());
+    const bool structureChanged = updateListVersion_ != SceneManager::StructureVersion();
+    if (!structureChanged && unusedHooksSeen_ == Component::UnusedHooksFound()) return;
+    if (structureChanged) {
+        activeList_.clear();
+        std::vector<const SceneObject*> pending;
+        for (Scene* scene : SceneManager::Loaded()) {
+            for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it)
+                pending.push_back(it->get());
+            while (!pending.empty()) {
+                const SceneObject* object = pending.back();
+                pending.pop_back();
+                if (!object->ActiveSelf()) continue;
+                for (const auto& component : object->Components()) {
+                    if (component->Enabled()) activeList_.push_back(component.get());
+                }
+                const auto& children = object->Children();
+                for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
             }
-            const auto& children = object->Children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
         }
+        updateListVersion_ = SceneManager::StructureVersion();
     }
-    updateListVersion_ = SceneManager::StructureVersion();
+    // Most components (pictures, texts, layout) never use the frame hooks: after their first frame they
+    // leave these lists, so a frame costs what the components that do work cost.
+    updateList_.clear();
+    lateUpdateList_.clear();
+    for (Component* component : activeList_) {
+        if (!component->updateUnused_) updateList_.push_back(component);
+        if (!component->lateUpdateUnused_) lateUpdateList_.push_back(component);
+    }
+    unusedHooksSeen_ = Component::UnusedHooksFound();
 }
 
 template <class Hook>
-void Engine::ForEachActiveComponent(Hook hook) {
-    RefreshUpdateList();
+void Engine::ForEachActiveComponent(const std::vector<Component*>& source, Hook hook) {
     // Components added during the pass join next frame; ones disabled during it are skipped.
     // Destruction waits for the end of the frame, so every pointer of the list stays valid.
-    const std::vector<Component*> list = updateList_;
+    const std::vector<Component*> list = source;
     const uint64_t listVersion = updateListVersion_;
     for (Component* component : list) {
         // The list holds only active, enabled components; only after a change of activation, enabling or
@@ -104,10 +115,12 @@ void Engine::Step() {
     Time::BeginFrame(delta);
     Input::ProcessFrame();
     RunMainThreadActions();
-    ForEachActiveComponent([](Component& component) { component.RunUpdate(); });
+    RefreshUpdateList();
+    ForEachActiveComponent(updateList_, [](Component& component) { component.RunUpdate(); });
     systems::TickRoutines();
     systems::TickTweens();
-    ForEachActiveComponent([](Component& component) { component.RunLateUpdate(); });
+    RefreshUpdateList();
+    ForEachActiveComponent(lateUpdateList_, [](Component& component) { component.RunLateUpdate(); });
     SceneManager::ProcessEndOfFrame();
     if (backend_->HasDisplay()) backend_->Present(*this);
 }
@@ -124,13 +137,16 @@ void Engine::Run(std::optional<int64_t> frameLimit) {
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    ForEachActiveComponent([](Component& component) { component.OnApplicationQuit(); });
+    RefreshUpdateList();
+    ForEachActiveComponent(activeList_, [](Component& component) { component.OnApplicationQuit(); });
     KeyValueStore::Save();
     SceneManager::UnloadAll();
 }
 
 void Engine::SetPaused(bool paused) {
-    ForEachActiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+    RefreshUpdateList();
+    ForEachActiveComponent(activeList_,
+                           [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void Engine::Draw(Renderer& renderer) const {

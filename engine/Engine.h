@@ -49,14 +49,19 @@ public:
 private:
     void RefreshUpdateList();
     void RunMainThreadActions();
+    // Runs the hook on each component of the list that is still active and enabled.
     template <class Hook>
-    void ForEachActiveComponent(Hook hook);
+    void ForEachActiveComponent(const std::vector<Component*>& list, Hook hook);
 
     std::unique_ptr<Backend> backend_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    // Every active, enabled component in hierarchy order, and those of them that use Update or LateUpdate.
+    std::vector<Component*> activeList_;
     std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
     uint64_t updateListVersion_ = ~uint64_t{0};
+    uint64_t unusedHooksSeen_ = ~uint64_t{0};
     std::mutex mainThreadMutex_;
     std::vector<std::function<void()>> mainThreadActions_;
 };

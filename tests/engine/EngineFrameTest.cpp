@@ -23,7 +23,67 @@ private:
     Record& record_;
 };
 
+// Counts the frame hooks it uses; the counters outlive it.
+struct HookCounts {
+    int starts = 0;
+    int updates = 0;
+    int lateUpdates = 0;
+};
+class StartsOnly : public engine::Component {
+public:
+    explicit StartsOnly(HookCounts& counts) : counts_(counts) {}
+
+protected:
+    void Start() override { ++counts_.starts; }
+
+private:
+    HookCounts& counts_;
+};
+class LateOnly : public StartsOnly {
+public:
+    explicit LateOnly(HookCounts& counts) : StartsOnly(counts), counts_(counts) {}
+
+protected:
+    void LateUpdate() override { ++counts_.lateUpdates; }
+
+private:
+    HookCounts& counts_;
+};
+class EveryFrame : public LateOnly {
+public:
+    explicit EveryFrame(HookCounts& counts) : LateOnly(counts), counts_(counts) {}
+
+protected:
+    void Update() override { ++counts_.updates; }
+
+private:
+    HookCounts& counts_;
+};
+
 using EngineFrameTest = HeadlessEngineTest;
+
+TEST_F(EngineFrameTest, EachComponentGetsTheFrameHooksItUsesEveryFrameWhateverTheOthersUse) {
+    HookCounts still;
+    HookCounts late;
+    HookCounts busy;
+    auto& object = engine::SceneManager::CreateObject("Probes");
+    object.AddComponent<StartsOnly>(still);
+    object.AddComponent<LateOnly>(late);
+    auto& every = object.AddComponent<EveryFrame>(busy);
+
+    Step(5);
+    every.SetEnabled(false);
+    Step(2);
+    every.SetEnabled(true);
+    Step(3);
+
+    EXPECT_EQ(still.starts, 1);
+    EXPECT_EQ(late.starts, 1);
+    EXPECT_EQ(late.lateUpdates, 10);
+    EXPECT_EQ(busy.starts, 1);
+    EXPECT_EQ(busy.updates, 8) << "every frame it was enabled";
+    EXPECT_EQ(busy.lateUpdates, 8);
+}
 
 TEST_F(EngineFrameTest, GameTimeStartsAtZeroAndFollowsTheTimeScale) {
     Step();
