@@ -10,6 +10,8 @@
 #include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
+#include "presentation/ui/ScrollReseter.h"
+#include "presentation/ui/UIScrollView.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
 #include "presentation/windows/WindowScaleTween.h"
@@ -21,6 +23,7 @@ using namespace ui_palette;
 constexpr engine::Vec2 kPanelSize{1000, 1500};
 constexpr engine::Vec2 kRowSize{940, 150};
 constexpr float kRowStep = 160;
+// Rows the list's window shows at once; more slide in under the finger.
 constexpr int kRowsShown = 7;
 
 void BuildRow(engine::SceneObject& object) {
@@ -70,7 +73,10 @@ std::vector<AchievementRow*> UIAchievementList::GetItems() {
 }
 
 void UIAchievementList::OnComplete() {
-    StackRows(slots, kRowStep, kRowsShown);
+    StackRows(slots, kRowStep);
+    // The content is as long as its rows; the scroll view around it shows the ones that fit.
+    if (auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr)
+        rect->sizeDelta.y = kRowStep * static_cast<float>(slots.size());
 }
 
 void UIAchievementList::OnEnable() {
@@ -99,8 +105,12 @@ UIAchievementsPopup& BuildAchievementsPanel(engine::SceneObject& windows) {
     window.type = WindowType::Popup;
     window.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Achievements";
-    auto& content =
-        ui::Node(frame.body, "Content", ui::Pinned({0.5f, 1}, {0, -24}, {kRowSize.x, kRowStep * kRowsShown}));
+    auto& view =
+        ui::Node(frame.body, "Rows", ui::Pinned({0.5f, 1}, {0, -24}, {kRowSize.x, kRowStep * kRowsShown}));
+    auto& content = ui::Node(view, "Content", ui::Pinned({0.5f, 1}, {}, {kRowSize.x, kRowStep * kRowsShown}));
+    auto& scroll = view.AddComponent<UIScrollView>();
+    scroll.content = content.GetComponent<engine::RectTransform>();
+    view.AddComponent<ScrollReseter>();
     auto& list = content.AddComponent<UIAchievementList>();
     list.content = &content;
     list.slot.emplace("AchievementSlot", BuildRow);
