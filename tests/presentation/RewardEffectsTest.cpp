@@ -34,6 +34,7 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
+#include "tests/presentation/ScreenPanelTest.h"
 #include "tests/presentation/UiCanvasTest.h"
 #include "tests/support/ShippedContentTest.h"
 
@@ -270,23 +271,16 @@ TEST_F(PresentationWithoutWindowsTest, APopupRewardIsGrantedDirectlyWhenThereIsN
 
 // The game's reward popup and presentation in a running window manager, over an interface that a prestige
 // can hide and a mini-game can switch off.
-class RewardPopupTest : public UiCanvasTest<ShippedContentTest> {
+class RewardPopupTest : public ScreenPanelTest {
 protected:
     RewardPopupTest() {
-        auto& windows = ui::Stretch(canvas, "Windows");
         BuildRewardPresentation(windows);
         popup = windows.GetComponentInChildren<UIRewardPopup>(true);
-        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<WindowManager>();
-        manager->parent = &windows;
+        StartWindowManager();
         manager->canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
-        managerObject.SetActive(true);
-        App::Windows = manager;
         App::Player->inventory.SetAmount(kPlanks, 0);
         credits = Events::OnItemChanged.Add([this](uint64_t id) { plankCredits += id == kPlanks; });
     }
-    ~RewardPopupTest() override { App::Windows = nullptr; }
 
     const ItemReward& Planks(double amount) {
         auto& reward = rewards.emplace_back(std::make_unique<ItemReward>());
@@ -304,7 +298,6 @@ protected:
 
     std::vector<std::unique_ptr<ItemReward>> rewards;
     engine::Ref<UIRewardPopup> popup;
-    WindowManager* manager = nullptr;
     engine::Subscription credits;
     int plankCredits = 0;
 };

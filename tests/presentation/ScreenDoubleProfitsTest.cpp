@@ -12,35 +12,27 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
-#include "tests/presentation/UiCanvasTest.h"
+#include "tests/presentation/ScreenPanelTest.h"
 #include "tests/support/InstantRewardedVideo.h"
-#include "tests/support/ShippedContentTest.h"
 
 namespace {
 
 // The shipped game's boat and double-profits popup in a running window manager; videos end at once while
 // one is ready.
-class ScreenDoubleProfitsTest : public UiCanvasTest<ShippedContentTest> {
+class ScreenDoubleProfitsTest : public ScreenPanelTest {
 protected:
     ScreenDoubleProfitsTest() {
         MButton::IsVideoReady = [this] { return videoReady; };
         auto service = std::make_unique<InstantRewardedVideo>();
         videos = service.get();
         RewardedVideo::Install(std::move(service));
-        auto& windows = ui::Stretch(canvas, "Windows");
         popup = &BuildDoubleProfitsPopup(windows);
         boat = &BuildDoubleProfitsBoat(ui::Stretch(canvas, "MainScreen"));
-        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<WindowManager>();
-        manager->parent = &windows;
-        managerObject.SetActive(true);
-        App::Windows = manager;
+        StartWindowManager();
         Events::OnLevelAnimationComplete.Raise();
         StepSeconds(2);
     }
     ~ScreenDoubleProfitsTest() override {
-        App::Windows = nullptr;
         RewardedVideo::Install(nullptr);
         MButton::IsVideoReady = nullptr;
     }
@@ -54,7 +46,6 @@ protected:
     InstantRewardedVideo* videos = nullptr;
     DoubleProfitsPopup* popup = nullptr;
     DoubleProfitsAdComponent* boat = nullptr;
-    WindowManager* manager = nullptr;
 };
 
 TEST_F(ScreenDoubleProfitsTest, TheBoatPulsesWithoutABoostAndOpensThePopup) {

@@ -7,34 +7,22 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
-#include "tests/presentation/UiCanvasTest.h"
-#include "tests/support/ShippedContentTest.h"
+#include "tests/presentation/ScreenPanelTest.h"
 
 namespace {
 
 // The welcome-back popup of the shipped game in a running window manager; no video is ready.
-class ScreenOfflineIncomeTest : public UiCanvasTest<ShippedContentTest> {
+class ScreenOfflineIncomeTest : public ScreenPanelTest {
 protected:
     ScreenOfflineIncomeTest() {
         MButton::IsVideoReady = [] { return false; };
-        auto& windows = ui::Stretch(canvas, "Windows");
         popup = &BuildOfflineIncomePopup(windows);
-        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<WindowManager>();
-        manager->parent = &windows;
-        managerObject.SetActive(true);
-        App::Windows = manager;
-        manager->Open(WindowID::OfflineIncomePopup);
-        StepSeconds(1);
+        StartWindowManager();
+        Open(WindowID::OfflineIncomePopup);
     }
-    ~ScreenOfflineIncomeTest() override {
-        App::Windows = nullptr;
-        MButton::IsVideoReady = nullptr;
-    }
+    ~ScreenOfflineIncomeTest() override { MButton::IsVideoReady = nullptr; }
 
     UIOfflineIncomePopup* popup = nullptr;
-    WindowManager* manager = nullptr;
 };
 
 TEST_F(ScreenOfflineIncomeTest, ThePopupShowsItsTextsAndTheWaitingAmount) {

@@ -11,36 +11,26 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
-#include "tests/presentation/UiCanvasTest.h"
-#include "tests/support/ShippedContentTest.h"
+#include "tests/presentation/ScreenPanelTest.h"
 
 namespace {
 
 // The shipped game's offline storage panel at its first stage in a running window manager, beside the
 // missing-currency popup.
-class ScreenOfflineStorageTest : public UiCanvasTest<ShippedContentTest> {
+class ScreenOfflineStorageTest : public ScreenPanelTest {
 protected:
     ScreenOfflineStorageTest() {
         player->offlineIncome.Initialize();
-        auto& windows = ui::Stretch(canvas, "Windows");
         panel = &BuildOfflineStoragePanel(windows);
         BuildNoCurrencyPopup(windows);
-        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<WindowManager>();
-        manager->parent = &windows;
-        managerObject.SetActive(true);
-        App::Windows = manager;
-        manager->Open(WindowID::OfflineIncomeStorage);
-        StepSeconds(1);
+        StartWindowManager();
+        Open(WindowID::OfflineIncomeStorage);
     }
-    ~ScreenOfflineStorageTest() override { App::Windows = nullptr; }
 
     OfflineIncome& Storage() { return player->offlineIncome; }
     uint64_t InstalmentCurrency() { return Storage().GetNextStage()->price.currency.id; }
 
     UIOfflineStoragePanel* panel = nullptr;
-    WindowManager* manager = nullptr;
 };
 
 TEST_F(ScreenOfflineStorageTest, ThePanelShowsTheStagesAndTheInstalmentButton) {

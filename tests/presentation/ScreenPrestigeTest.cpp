@@ -13,27 +13,20 @@
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/WorldManager.h"
-#include "tests/presentation/UiCanvasTest.h"
-#include "tests/support/ShippedContentTest.h"
+#include "tests/presentation/ScreenPanelTest.h"
 
 namespace {
 
 // The shipped game's prestige window and tracker in a running window manager, with a world manager that
 // waits for a prestige request; the player holds no gems.
-class ScreenPrestigeTest : public UiCanvasTest<ShippedContentTest> {
+class ScreenPrestigeTest : public ScreenPanelTest {
 protected:
     ScreenPrestigeTest() {
         GM::IsLoadingPanelSkipped = false;
-        auto& windows = ui::Stretch(canvas, "Windows");
         window = &BuildPrestigeWindow(windows);
         BuildNoCurrencyPopup(windows);
         tracker = &BuildPrestigeTracker(ui::Stretch(canvas, "MainScreen"));
-        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<WindowManager>();
-        manager->parent = &windows;
-        managerObject.SetActive(true);
-        App::Windows = manager;
+        StartWindowManager();
         world = &engine::SceneManager::CreateObject("World").AddComponent<WorldManager>();
         GM::Instance()->worldManager = world;
         ItemConfig* gems = App::Configs->Get<GameConfig>()->hardCurrency.Get();
@@ -42,10 +35,7 @@ protected:
         player->prestige.Initialize();
         Step();
     }
-    ~ScreenPrestigeTest() override {
-        App::Windows = nullptr;
-        GM::IsLoadingPanelSkipped = true;
-    }
+    ~ScreenPrestigeTest() override { GM::IsLoadingPanelSkipped = true; }
 
     void OpenWindow() {
         manager->Open(WindowID::Prestige);
@@ -57,7 +47,6 @@ protected:
 
     UIPrestigeComponent* window = nullptr;
     UIPrestigeTracker* tracker = nullptr;
-    WindowManager* manager = nullptr;
     WorldManager* world = nullptr;
 };
 

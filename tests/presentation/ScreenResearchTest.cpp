@@ -13,8 +13,7 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
-#include "tests/presentation/UiCanvasTest.h"
-#include "tests/support/ShippedContentTest.h"
+#include "tests/presentation/ScreenPanelTest.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr uint64_t kPlanks = 638400000000002011;
 
 // The research panel of the shipped game for a player who owns the fishing hut, so its tools are on offer
 // (50 coins and 5 planks at the first level).
-class ScreenResearchTest : public UiCanvasTest<ShippedContentTest> {
+class ScreenResearchTest : public ScreenPanelTest {
 protected:
     ScreenResearchTest() {
         InstallPlayerEconomy();
@@ -33,17 +32,10 @@ protected:
         hut->isBought = true;
         player->inventory.SetAmount(kCoins, 0);
         player->inventory.SetAmount(kPlanks, 0);
-        auto& windows = ui::Stretch(canvas, "Windows");
         panel = &BuildResearchPanel(windows);
-        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<WindowManager>();
-        manager->parent = &windows;
-        managerObject.SetActive(true);
-        App::Windows = manager;
+        StartWindowManager();
     }
     ~ScreenResearchTest() override {
-        App::Windows = nullptr;
         EconomyInputs::Install(nullptr);
         PlayerProgress::Install(nullptr);
     }
@@ -62,7 +54,6 @@ protected:
     int HutToolsLevel() { return player->researches.data.Find(kHutTools)->level; }
 
     UIResearchPanel* panel = nullptr;
-    WindowManager* manager = nullptr;
 };
 
 TEST_F(ScreenResearchTest, ASlotShowsTheResearchItsNextLevelAndItsPrice) {

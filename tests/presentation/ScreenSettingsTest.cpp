@@ -11,38 +11,26 @@
 #include "presentation/windows/WindowManager.h"
 #include "services/community/ProgramLauncher.h"
 #include "services/consent/GDRPConsent.h"
-#include "tests/presentation/UiCanvasTest.h"
-#include "tests/support/ShippedContentTest.h"
+#include "tests/presentation/ScreenPanelTest.h"
 
 namespace {
 
 // The shipped game's settings popup, open, with a desktop that records the programs it is asked to start.
-class ScreenSettingsTest : public UiCanvasTest<ShippedContentTest> {
+class ScreenSettingsTest : public ScreenPanelTest {
 protected:
     ScreenSettingsTest() {
         ProgramLauncher::Replace([this](const std::vector<std::string>& arguments) {
             started.push_back(arguments);
             return true;
         });
-        auto& windows = ui::Stretch(canvas, "Windows");
         popup = &BuildSettingsPopup(windows);
-        auto& managerObject = engine::SceneManager::CreateObject("WindowManager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<WindowManager>();
-        manager->parent = &windows;
-        managerObject.SetActive(true);
-        App::Windows = manager;
-        manager->Open(WindowID::Settings);
-        StepSeconds(1);
+        StartWindowManager();
+        Open(WindowID::Settings);
     }
-    ~ScreenSettingsTest() override {
-        App::Windows = nullptr;
-        ProgramLauncher::Replace(nullptr);
-    }
+    ~ScreenSettingsTest() override { ProgramLauncher::Replace(nullptr); }
 
     std::vector<std::vector<std::string>> started;
     UISettingsPopup* popup = nullptr;
-    WindowManager* manager = nullptr;
 };
 
 TEST_F(ScreenSettingsTest, MusicAndSoundSwitchOffAndBackOnThroughTheStore) {
