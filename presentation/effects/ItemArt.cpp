@@ -1,7 +1,8 @@
 #include "presentation/effects/ItemArt.h"
 
 #include <filesystem>
-#include <set>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "core/items/ItemConfig.h"
@@ -34,14 +35,16 @@ constexpr engine::Color kQualityColors[] = {
     engine::Color::FromRgb(0xffb020),
 };
 
+// Asks the disk once per art file: every token of every claim shows an icon.
 bool ArtExists(const std::string& art) {
+    static std::map<std::string, bool, std::less<>> known;
+    const std::string file = (engine::ArtFolder() / (art + ".svg")).string();
+    if (const auto found = known.find(file); found != known.end()) return found->second;
     std::error_code error;
-    if (std::filesystem::is_regular_file(engine::ArtFolder() / (art + ".svg"), error)) return true;
-    static std::set<std::string, std::less<>> warned;
-    if (warned.insert(art).second) {
-        engine::log::Warning("[Items] No icon art " + art + ".svg; the item shows as a round token");
-    }
-    return false;
+    const bool exists = std::filesystem::is_regular_file(file, error);
+    if (!exists) engine::log::Warning("[Items] No icon art " + art + ".svg; the item shows as a round token");
+    known.emplace(file, exists);
+    return exists;
 }
 
 }  // namespace
