@@ -56,12 +56,19 @@ void App::UpdatePlayerResetTime() {
 }
 
 void App::OnApplicationPause(bool isPaused) {
+    paused_ = isPaused;
     Events::OnAppPaused.Raise(isPaused);
     if (isPaused) Save();
 }
 
 void App::OnApplicationQuit() {
-    Save();
+    // What listens for the background (the offline mark, rewards still waiting for their popup, the
+    // reminder) hears of the quit the same way, so a closed window is no different from a phone's exit.
+    if (paused_) {
+        Save();
+    } else {
+        OnApplicationPause(true);
+    }
     Singleton::OnApplicationQuit();
 }
 

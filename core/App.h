@@ -18,7 +18,8 @@ class TimersManager;
 class WindowManager;
 
 // The root of the game: creates the global services in a fixed order when first activated, ticks the timer
-// registry every frame, saves when the game goes to the background and when it quits.
+// registry every frame, saves when the game goes to the background and when it quits. Quitting from the
+// foreground is announced as going to the background first, as it is on a phone.
 class App : public Singleton<App> {
 public:
     static inline ::SaveManager* SaveManager = nullptr;
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<TimersManager> timers_;
     std::unique_ptr<ItemDatabase> items_;
     std::unique_ptr<::Analytics> analytics_;
+    bool paused_ = false;
 };

@@ -20,6 +20,7 @@
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -159,7 +160,16 @@ void SaveManager::Adopt(std::unique_ptr<Player> player) {
     App::Player = player_.get();
 }
 
+void SaveManager::Update() {
+    const GameConfig* game = App::Configs ? App::Configs->Get<GameConfig>() : nullptr;
+    if (!autosave || !game) return;
+    // Real time: a faster game clock (a time skip, the simulator's speed) doesn't save more often.
+    sinceLastSave_ += engine::Time::UnscaledDeltaTime();
+    if (sinceLastSave_ >= game->AutosaveInterval()) Save();
+}
+
 bool SaveManager::Save() {
+    sinceLastSave_ = 0;
     if (isClearingData) return false;
     const bool written = App::Player && WriteFile(*App::Player);
     engine::KeyValueStore::Save();

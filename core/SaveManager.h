@@ -21,6 +21,9 @@ public:
 
     // The preset player text given to players who still have the legacy key; the shipped preset when empty.
     std::string oldPlayerSave;
+    // Whether a running game saves every GameConfig autosave interval of play. The balance simulator turns it
+    // off: its runs are saved when a session ends.
+    bool autosave = true;
 
     SaveManager();
     ~SaveManager() override;
@@ -47,6 +50,9 @@ public:
     // Where the preset player for the legacy key is shipped.
     static std::filesystem::path ShippedPresetPath();
 
+protected:
+    void Update() override;
+
 private:
     // The preset player for the legacy key (the key-value store is cleared first); nullptr when unreadable.
     std::unique_ptr<Player> LoadLegacyPreset();
@@ -62,4 +68,6 @@ private:
     std::unique_ptr<Player> player_;
     // Whether "sv.data" holds a save this run read or wrote, and so may become the backup.
     bool fileIsGood_ = false;
+    // Seconds of play, in real time, since the last save.
+    float sinceLastSave_ = 0;
 };

@@ -1,8 +1,23 @@
 #include "core/config/GameConfig.h"
 
+#include <algorithm>
+#include <string>
+
 void GameConfig::DescribeFields(FieldVisitor& fields) {
     ScriptableConfig::DescribeFields(fields);
     fields("softCurrency", softCurrency);
     fields("hardCurrency", hardCurrency);
     fields("startingItems", startingItems);
+    fields("autosaveSeconds", autosaveSeconds);
+}
+
+bool GameConfig::Validate(const MasterConfig&, std::string& error) const {
+    if (autosaveSeconds >= MIN_AUTOSAVE_SECONDS) return true;
+    error = "autosaveSeconds must be at least " + std::to_string(static_cast<int>(MIN_AUTOSAVE_SECONDS));
+    return false;
+}
+
+float GameConfig::AutosaveInterval() const {
+    // Written so that NaN also falls back to the minimum.
+    return autosaveSeconds >= MIN_AUTOSAVE_SECONDS ? autosaveSeconds : MIN_AUTOSAVE_SECONDS;
 }

@@ -35,6 +35,7 @@ OfflineIncome::OfflineIncome() {
     if (!config_) Log::Wrn("[Offline Income] No OfflineIncomeConfig is loaded: offline income stays off");
     onAppPaused_ = Events::OnAppPaused.Add([this](bool isPaused) { OnAppPaused(isPaused); });
     onLevelAnimationComplete_ = Events::OnLevelAnimationComplete.Add([this] { OnLevelAnimationComplete(); });
+    onEverySecond_ = Events::OnEverySecond.Add([this] { OnEverySecond(); });
 }
 
 double OfflineIncome::AmountToPay() const {
@@ -116,6 +117,7 @@ void OfflineIncome::Upgrade() {
 }
 
 void OfflineIncome::OnAppPaused(bool isPaused) {
+    paused_ = isPaused;
     if (!isPaused) TryShow();
     lastTimeOnlineTimestamp = Epoch::Timestamp();
 }
@@ -123,6 +125,13 @@ void OfflineIncome::OnAppPaused(bool isPaused) {
 void OfflineIncome::OnLevelAnimationComplete() {
     levelAnimationComplete_ = true;
     TryShow();
+    // The absence before this opening is settled now, counted or not; from here on the game is online.
+    lastTimeOnlineTimestamp = Epoch::Timestamp();
+}
+
+// Before the island opens the absence that led to this run is still to be counted, so the mark waits.
+void OfflineIncome::OnEverySecond() {
+    if (levelAnimationComplete_ && !paused_) lastTimeOnlineTimestamp = Epoch::Timestamp();
 }
 
 bool OfflineIncome::CanCompute() const {

@@ -8,12 +8,14 @@ class FieldVisitor;
 
 // The player's offline storage: works out what the buildings earned while the game was away (up to the
 // storage's capacity), keeps it waiting for the popup, and takes the instalments that raise the storage
-// stage.
+// stage. Once the island has opened, the mark the absence is measured from follows the running game every
+// second, so no stretch of play or of an earlier absence is ever paid again, whatever ended the last run.
 class OfflineIncome {
 public:
     static constexpr int SECONDS_BETWEEN_PAYMENTS = 86400;
 
-    // Looks up the configuration and listens to pauses and island openings for the rest of its life.
+    // Looks up the configuration and listens to pauses, island openings and the heartbeat for the rest of its
+    // life.
     OfflineIncome();
     OfflineIncome(const OfflineIncome&) = delete;
     OfflineIncome& operator=(const OfflineIncome&) = delete;
@@ -59,6 +61,7 @@ public:
 private:
     void OnAppPaused(bool isPaused);
     void OnLevelAnimationComplete();
+    void OnEverySecond();
     void TryShow();
     bool CanCompute() const;
     void LogReturn(int seconds, int counted, double produced) const;
@@ -67,6 +70,8 @@ private:
     double totalAmountProducedOffline_ = 0;
     bool boosted_ = false;
     bool levelAnimationComplete_ = false;
+    bool paused_ = false;
     engine::Subscription onAppPaused_;
     engine::Subscription onLevelAnimationComplete_;
+    engine::Subscription onEverySecond_;
 };

@@ -14,6 +14,7 @@
 #include "core/Log.h"
 #include "core/NumberUtils.h"
 #include "core/Player.h"
+#include "core/SaveManager.h"
 #include "core/items/ItemConfig.h"
 #include "core/rewards/Requirement.h"
 #include "economy/Economy.h"
@@ -69,6 +70,9 @@ void Simulator::StartSimulation() {
     isDuringPrestige = false;
 
     engine::Time::SetTimeScale(simulationSpeed);
+    // A run plays hours a second: saving every half minute of its play would write the file many times a
+    // second.
+    if (App::SaveManager) App::SaveManager->autosave = false;
     active = true;
     running_ = true;
     step_ = Step::PrestigeCheck;
@@ -86,6 +90,7 @@ void Simulator::StopSimulation() {
     active = false;
     running_ = false;
     engine::Time::SetTimeScale(1);
+    if (App::SaveManager) App::SaveManager->autosave = true;
     std::string progress;
     for (const std::string& line : prestigeProgress) progress += line + '\n';
     if (!progress.empty()) Log::Msg(progress);
