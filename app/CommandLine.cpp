@@ -47,6 +47,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--dev") {
+            options.developerTools = true;
         } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else if (argument == "--version") {
@@ -67,9 +69,11 @@ std::string CommandLineHelp() {
            "Options:\n"
            "  --headless     run the game with no window and no sound, one fixed 1/60 s step per frame\n"
            "  --frames N     stop after N frames, quitting exactly as closing the window does\n"
+           "  --dev          show the developer tools (debug and simulator panels; development builds)\n"
            "  --version      print the version and exit\n"
            "  -h, --help     print this help and exit\n"
            "\n"
            "Environment:\n"
-           "  PELLORAN_DATA_DIR   folder for the save file and settings (default $XDG_DATA_HOME/pelloran)\n";
+           "  PELLORAN_DATA_DIR   folder for the save file and settings (default $XDG_DATA_HOME/pelloran)\n"
+           "  PELLORAN_DEV=1      the same as --dev\n";
 }

@@ -8,6 +8,8 @@
 // What the player or a script asked for on the command line.
 struct CommandLine {
     bool headless = false;
+    // The developer tools on the main screen (development builds only).
+    bool developerTools = false;
     std::optional<int64_t> frameLimit;
     bool showHelp = false;
     bool showVersion = false;

@@ -1,7 +1,9 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/ScreenshotMode.h"
@@ -14,6 +16,17 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "presentation/scenes/GameplayScene.h"
+
+namespace {
+
+// Asked for on the command line or by PELLORAN_DEV=1; a scenario's dev steps use the panel's actions.
+bool DeveloperToolsAskedFor(const CommandLine& options) {
+    const char* dev = std::getenv("PELLORAN_DEV");
+    const char* scenario = std::getenv("PELLORAN_SCENARIO");
+    return options.developerTools || (dev && std::string_view(dev) == "1") || (scenario && *scenario);
+}
+
+}  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments) {
     if (!arguments.empty() && arguments.front() == "simulate")
@@ -52,6 +65,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
         }
     }
     engine::Engine engine(std::move(backend));
+    engine::Application::EnableDeveloperTools(DeveloperToolsAskedFor(options));
     InstallPlayerEconomy();
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);

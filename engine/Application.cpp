@@ -8,6 +8,7 @@ namespace {
 struct ApplicationState {
     int targetFrameRate = 60;
     bool screenNeverSleeps = false;
+    bool developerTools = false;
 };
 
 ApplicationState state;
@@ -25,6 +26,14 @@ bool Application::IsDevelopmentBuild() {
 #else
     return false;
 #endif
+}
+
+bool Application::DeveloperToolsEnabled() {
+    return state.developerTools && IsDevelopmentBuild();
+}
+
+void Application::EnableDeveloperTools(bool enable) {
+    state.developerTools = enable;
 }
 
 int Application::TargetFrameRate() {

@@ -8,8 +8,12 @@ namespace engine {
 class Application {
 public:
     static const std::string& Version();
-    // Development builds write information lines and offer the developer tools.
+    // Development builds write information lines and can offer the developer tools.
     static bool IsDevelopmentBuild();
+    // Whether the developer tools are offered: in a development build, and only when asked for. A player's
+    // run never shows them.
+    static bool DeveloperToolsEnabled();
+    static void EnableDeveloperTools(bool enable);
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

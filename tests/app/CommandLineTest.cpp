@@ -43,6 +43,13 @@ TEST(CommandLine, NoArgumentsOpenTheWindowWithoutALimit) {
     EXPECT_TRUE(result.error.empty());
     EXPECT_FALSE(result.options.headless);
     EXPECT_FALSE(result.options.frameLimit.has_value());
+    EXPECT_FALSE(result.options.developerTools) << "a player's run shows no developer tools";
+}
+
+TEST(CommandLine, DevAsksForTheDeveloperTools) {
+    const CommandLineResult result = ParseCommandLine({"--headless", "--dev"});
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_TRUE(result.options.developerTools);
 }
 
 }  // namespace

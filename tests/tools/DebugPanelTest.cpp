@@ -11,7 +11,9 @@
 #include "core/SaveManager.h"
 #include "core/config/ConfigManager.h"
 #include "economy/generators/GeneratorConfig.h"
+#include "engine/Application.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 #include "tests/tools/SimulatedGame.h"
 #include "tools/Simulator.h"
 #include "tools/debug/DebugPanel.h"
@@ -22,6 +24,8 @@ namespace {
 
 class DebugPanelTest : public SimulatedGameTest {
 protected:
+    DebugPanelTest() { engine::Application::EnableDeveloperTools(true); }
+
     DebugPanel& panel() { return *engine::SceneManager::FindObjectOfType<DebugPanel>(true); }
     double Coins() const { return App::Player->inventory.GetAmount(kCoins); }
 };
@@ -61,6 +65,39 @@ TEST_F(DebugPanelTest, ToggleShowsAndHidesThePanelInADevelopmentBuild) {
     EXPECT_TRUE(panel().GameObject().ActiveSelf());
     panel().Toggle();
     EXPECT_FALSE(panel().GameObject().ActiveSelf());
+}
+
+TEST_F(SimulatedGameTest, APlayersRunHasNoDeveloperToolsUnlessAskedFor) {
+    StartGame();
+    EXPECT_EQ(engine::SceneManager::FindObjectOfType<DebugPanel>(true), nullptr);
+    EXPECT_EQ(engine::SceneManager::FindObjectOfType<SimulatorPanel>(true), nullptr);
+}
+
+TEST_F(DebugPanelTest, ClearingTheDataAsksForASecondTapAndClosingThePanelTakesTheQuestionBack) {
+    StartGame();
+    panel().Toggle();
+    const auto caption = [] {
+        for (engine::Text* text : engine::SceneManager::FindObjectsOfType<engine::Text>(true)) {
+            if (text->text.find("clear data") != std::string::npos ||
+                text->text.find("Clear data") != std::string::npos)
+                return text->text;
+        }
+        return std::string("(no clear-data button)");
+    };
+
+    panel().ClearDataWhenConfirmed();
+    EXPECT_FALSE(SaveManager::isClearingData) << "one tap clears nothing";
+    EXPECT_EQ(caption(), DebugPanel::kConfirmCaption);
+
+    panel().Toggle();
+    panel().Toggle();
+    EXPECT_EQ(caption(), DebugPanel::kClearDataCaption);
+    panel().ClearDataWhenConfirmed();
+    EXPECT_FALSE(SaveManager::isClearingData) << "the question was taken back when the panel closed";
+
+    panel().ClearDataWhenConfirmed();
+    EXPECT_TRUE(SaveManager::isClearingData);
+    SaveManager::isClearingData = false;
 }
 
 TEST_F(DebugPanelTest, TheSimulatorPanelRunsOnlyWhenAskedAndThenOnACopyOfThePlayer) {

@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tools/debug/PanelWidgets.h"
 #include "tools/debug/TimeDebugger.h"
 #include "tutorial/TutorialComponent.h"
@@ -39,22 +40,41 @@ void DebugPanel::Build() {
         {"Build all", [this] { BuildAll(); }},
         {"Complete tutorial", [this] { CompleteTutorial(); }},
         {"Time to daily reset", [] { TimeDebugger::Mid1(0); }},
-        {"Clear data and quit", [this] { ClearData(); }},
+        {std::string(kClearDataCaption), [this] { ClearDataWhenConfirmed(); }},
         {"Close", [this] { Toggle(); }},
     };
     int row = 0;
     for (const auto& [caption, action] : actions) {
-        clicks_.push_back(debug_ui::Button(GameObject(), row++, 0, 1, caption).button.onClick.Add(action));
+        debug_ui::ButtonParts button = debug_ui::Button(GameObject(), row++, 0, 1, caption);
+        clicks_.push_back(button.button.onClick.Add(action));
+        if (caption == kClearDataCaption) clearDataCaption_ = &button.caption;
     }
     GameObject().SetActive(false);
 }
 
 void DebugPanel::OnEnable() {
-    if (!engine::Application::IsDevelopmentBuild()) GameObject().SetActive(false);
+    if (!engine::Application::DeveloperToolsEnabled()) GameObject().SetActive(false);
+}
+
+void DebugPanel::OnDisable() {
+    SetClearDataArmed(false);
+}
+
+void DebugPanel::ClearDataWhenConfirmed() {
+    if (clearDataArmed_) {
+        ClearData();
+    } else {
+        SetClearDataArmed(true);
+    }
+}
+
+void DebugPanel::SetClearDataArmed(bool armed) {
+    clearDataArmed_ = armed;
+    if (clearDataCaption_) clearDataCaption_->text = std::string(armed ? kConfirmCaption : kClearDataCaption);
 }
 
 void DebugPanel::Toggle() {
-    if (engine::Application::IsDevelopmentBuild()) GameObject().SetActive(!GameObject().ActiveSelf());
+    if (engine::Application::DeveloperToolsEnabled()) GameObject().SetActive(!GameObject().ActiveSelf());
 }
 
 void DebugPanel::Prestige() {

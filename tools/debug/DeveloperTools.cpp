@@ -20,7 +20,7 @@ public:
 }  // namespace
 
 void AddDeveloperTools(engine::Scene& scene, engine::SceneObject& interface) {
-    if (!engine::Application::IsDevelopmentBuild()) return;
+    if (!engine::Application::DeveloperToolsEnabled()) return;
     Simulator& simulator = scene.CreateObject("Simulator").AddComponent<Simulator>();
 
     engine::SceneObject& tools = interface.CreateChild("Developer tools");
