@@ -37,7 +37,7 @@ QuestRow DescribeRow(const Quest& quest) {
     if (const QuestConfig* config = quest.Config()) {
         row.title = config->title;
         row.rewardItem = config->reward.Item();
-        row.rewardAmount = config->reward.amount;
+        row.rewardAmount = config->reward.Amount().value_or(0);
     }
     return row;
 }
@@ -59,7 +59,7 @@ QuestPopupState DescribeQuestPopup(QuestsManager& quests, int secondsToReset) {
     popup.mainClaimEnabled = !quests.mainRewardClaimed && popup.mainProgress >= 1;
     if (const QuestsConfig* set = App::Configs ? App::Configs->Get<QuestsConfig>() : nullptr) {
         popup.mainRewardItem = set->MainReward().Item();
-        popup.mainRewardAmount = set->MainReward().amount;
+        popup.mainRewardAmount = set->MainReward().Amount().value_or(0);
     }
     popup.resetTimerText =
         "DAILY QUESTS RESET IN: <color=#ffffff>" + IntExtensions::Time(secondsToReset) + "</color>";

@@ -18,6 +18,7 @@ struct QuestRow {
     // The done mark: claimed today.
     bool done = false;
     const ItemConfig* rewardItem = nullptr;
+    // What a claim would grant now: a reward of seconds of income follows the income.
     double rewardAmount = 0;
 };
 

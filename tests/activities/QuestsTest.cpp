@@ -135,6 +135,30 @@ TEST_F(QuestsTest, TheListShowsClaimableFirstThenByProgressAndClaimedLast) {
     EXPECT_EQ(popup.rows[1].progressText, "1/2.5");
 }
 
+TEST_F(QuestsTest, EachRowShowsWhatItsClaimGrantsAlsoWhenTheRewardFollowsTheIncome) {
+    progress->earningPerSecond = 7;
+    ItemReward& scaled = App::Configs->Get<QuestConfig>(kUpgradeQuest)->reward;
+    scaled.amountType = ItemReward::AmountType::Scaled;
+    scaled.multiplier = 600;
+    for (int upgrade = 0; upgrade < 3; ++upgrade) Events::OnGeneratorUpgraded.Raise(1);
+    Events::OnResearchComplete.Raise(1);
+
+    const QuestPopupState popup = DescribeQuestPopup(player->quests, 60);
+    int claimed = 0;
+    for (const QuestRow& row : popup.rows) {
+        if (!row.claimEnabled) continue;
+        const uint64_t item = row.rewardItem->id;
+        const double before = Amount(item);
+        player->quests.Claim(row.id);
+        EXPECT_EQ(Amount(item) - before, row.rewardAmount) << "quest " << row.id;
+        if (row.id == kUpgradeQuest) {
+            EXPECT_EQ(row.rewardAmount, 4200) << "ten minutes of 7 coins a second";
+        }
+        ++claimed;
+    }
+    EXPECT_EQ(claimed, 2) << "the fixed and the income reward";
+}
+
 TEST_F(QuestsTest, WithoutQuestsTheMainRewardCanNeverBeClaimed) {
     QuestsManager none;
     none.ClaimMainReward();
