@@ -114,6 +114,21 @@ void ExpeditionsManager::StartExpedition(uint64_t expeditionID, uint64_t shipID)
     PlaySound("expeditionStart");
 }
 
+Ship* ExpeditionsManager::QuickestShipThatCanSail(uint64_t expeditionID) {
+    const int crew = AvailableCrewCount();
+    Ship* quickest = nullptr;
+    int quickestSeconds = 0;
+    for (Ship* ship : ships_.GetAvailable()) {
+        if (ship->RequiredCrew() > crew) continue;
+        const int seconds = GetDurationForShip(expeditionID, ship->id);
+        if (!quickest || seconds < quickestSeconds) {
+            quickest = ship;
+            quickestSeconds = seconds;
+        }
+    }
+    return quickest;
+}
+
 int ExpeditionsManager::GetDurationForShip(uint64_t expeditionID, uint64_t shipID) {
     const Expedition* record = GetData(expeditionID);
     const ExpeditionConfig* config = record ? record->Config() : nullptr;

@@ -51,6 +51,9 @@ public:
     void StartExpedition(uint64_t shipID) { StartExpedition(selectedExpeditionID, shipID); }
     // Sends the ship when it is in port and the docks have crew for it.
     void StartExpedition(uint64_t expeditionID, uint64_t shipID);
+    // The ship in port that the free crew can sail and that makes the run quickest (the first of equals in
+    // fleet order); nullptr when none can sail.
+    Ship* QuickestShipThatCanSail(uint64_t expeditionID);
     // The run time with that ship: the base duration divided by the ship's speed, rounded half to even;
     // the base duration for ship 0, and 0 without a record.
     int GetDurationForShip(uint64_t expeditionID, uint64_t shipID);

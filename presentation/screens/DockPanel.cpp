@@ -1,6 +1,7 @@
 #include "presentation/screens/DockPanel.h"
 
-#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "activities/expeditions/DockPanelState.h"
 #include "core/App.h"
@@ -33,15 +34,9 @@ ExpeditionsManager* Expeditions() {
     return App::Player ? &App::Player->expeditions : nullptr;
 }
 
-// The ship in port that makes the run quickest; nullptr when every ship is out.
-Ship* FastestShipFor(uint64_t expedition) {
-    if (!App::Player) return nullptr;
-    std::vector<Ship*> ships = App::Player->ships.GetAvailable();
-    auto fastest = std::ranges::min_element(ships, {}, [expedition](Ship* ship) {
-        return App::Player->expeditions.GetDurationForShip(expedition, ship->id);
-    });
-    return fastest == ships.end() ? nullptr : *fastest;
-}
+constexpr std::string_view kNoShipInPort = "All ships are on expeditions!";
+constexpr std::string_view kNotEnoughCrew =
+    "Not enough crew!.\nLevel up docks by completing expeditions to gain additional crew members";
 
 void BuildRow(engine::SceneObject& object) {
     AddRowFrame(object, kRowSize);
@@ -69,9 +64,13 @@ void UIExpeditionSlot::Act() {
     if (!expeditions || !data) return;
     switch (data->state) {
         case ExpeditionState::NotStarted: {
-            Ship* ship = FastestShipFor(itemID);
+            if (!App::Player || App::Player->ships.GetAvailable().empty()) {
+                InfoBox::Show(std::string(kNoShipInPort));
+                return;
+            }
+            Ship* ship = expeditions->QuickestShipThatCanSail(itemID);
             if (!ship) {
-                InfoBox::Show("All ships are on expeditions!");
+                InfoBox::Show(std::string(kNotEnoughCrew));
                 return;
             }
             expeditions->StartExpedition(itemID, ship->id);

@@ -46,6 +46,18 @@ TEST_F(ExpeditionsTest, ShipsOccupyTheirCrewUntilTheirExpeditionIsClaimed) {
     EXPECT_EQ(expeditions().ShipsOnExpedition(), 1);
 }
 
+TEST_F(ExpeditionsTest, TheQuickestShipThatTheFreeCrewCanSailIsChosen) {
+    EXPECT_EQ(expeditions().QuickestShipThatCanSail(kReef), &ShipRecord(kSloop)) << "two crew: the sloop";
+
+    balanceConfig.expeditions.crewAmount = {1};
+    EXPECT_EQ(expeditions().QuickestShipThatCanSail(kReef), &ShipRecord(kRaft))
+        << "one crew: the faster sloop can't sail, the raft can";
+
+    expeditions().StartExpedition(kCove, kRaft);
+    EXPECT_EQ(expeditions().QuickestShipThatCanSail(kReef), nullptr)
+        << "the sloop waits in port, but no crew is free for it";
+}
+
 TEST_F(ExpeditionsTest, AShipAlreadyOutCannotStartASecondExpedition) {
     balanceConfig.expeditions.crewAmount = {10};
     expeditions().StartExpedition(kCove, kRaft);

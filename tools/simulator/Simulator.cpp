@@ -259,7 +259,6 @@ void Simulator::ClaimQuests() {
 void Simulator::RunExpeditions() {
     if (!App::Player) return;
     ExpeditionsManager& expeditions = App::Player->expeditions;
-    ShipManager& ships = App::Player->ships;
     std::vector<Expedition*> byDuration;
     for (auto& [id, record] : expeditions.data) byDuration.push_back(&record);
     std::ranges::stable_sort(byDuration, {}, [](const Expedition* record) {
@@ -268,8 +267,8 @@ void Simulator::RunExpeditions() {
     for (Expedition* record : byDuration) {
         if (record->state == ExpeditionState::ReadyForClaim) expeditions.ClaimRewards(record->id);
         if (record->state != ExpeditionState::NotStarted) continue;
-        const std::vector<Ship*> inPort = ships.GetAvailable();
-        if (!inPort.empty()) expeditions.StartExpedition(record->id, inPort.front()->id);
+        if (Ship* ship = expeditions.QuickestShipThatCanSail(record->id))
+            expeditions.StartExpedition(record->id, ship->id);
     }
 }
 
