@@ -289,6 +289,19 @@ TEST_F(WindowsInGameTest, TheMenuShowsOneWindowAtATimeAndLightsOnlyItsButton) {
         EXPECT_FALSE(opener->Active()) << "the light of " << opener->Owner().Name() << " stayed on";
 }
 
+TEST_F(WindowsInGameTest, AMapButtonFloatingInLeavesTheLightWithThePanelOnScreen) {
+    TapOpener(WindowID::ResearchPanel);
+    auto& coconuts = *App::Configs->Get<CocoSliveConfig>();
+    coconuts.isEnabled = true;
+    coconuts.spawnChance = 100;
+    for (int frame = 0; frame < 60 * 5 && !App::Windows->IsOpened(WindowID::MiniGameButtonCocoSlice); ++frame)
+        Step();
+    ASSERT_TRUE(App::Windows->IsOpened(WindowID::MiniGameButtonCocoSlice));
+
+    EXPECT_TRUE(App::Windows->IsOpened(WindowID::ResearchPanel));
+    EXPECT_TRUE(OpenerOf(WindowID::ResearchPanel)->Active());
+}
+
 TEST_F(WindowsInGameTest, BackWithNothingOpenKeepsTheGameRunningAndTheIslandTakesTaps) {
     const std::vector<WindowID> before = App::Windows->GetOpenedWindows();
 
