@@ -94,7 +94,7 @@ void DoubleProfitsPopup::Refresh() {
 
 DoubleProfitsPopup& BuildDoubleProfitsPopup(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "DoubleProfitsPopup", {900, 1110});
+    PopupFrame frame = BuildPopupFrame(windows, "DoubleProfitsPopup", {900, 1090});
     auto& popup = frame.root.AddComponent<DoubleProfitsPopup>();
     popup.id = WindowID::DoubleProfits;
     popup.type = WindowType::Popup;
