@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -157,30 +158,40 @@ public:
     }
 };
 
-// How a player reaches a window, and the control on it that closes it.
+// What a tap beside a window does: a popup's dimmed background closes it, or keeps it while it waits for a
+// choice; beside a panel the island stays in play.
+enum class Beside { Closes, Stays, Island };
+
+// How a player reaches a window, the control on it that closes it, and what a tap beside it does.
 struct WayOut {
     const char* name;
     WindowID window;
     std::function<void(WindowsInGameTest&)> reach;
     const char* closeControl;
+    Beside beside = Beside::Closes;
 };
 void PrintTo(const WayOut& way, std::ostream* out) {
     *out << way.name;
 }
 
 const WayOut kWaysOut[] = {
-    {"Upgrades", WindowID::Upgrades, [](auto& game) { game.TapOpener(WindowID::Upgrades); }, "Done"},
+    {"Upgrades", WindowID::Upgrades, [](auto& game) { game.TapOpener(WindowID::Upgrades); }, "Done",
+     Beside::Island},
     {"Research", WindowID::ResearchPanel, [](auto& game) { game.TapOpener(WindowID::ResearchPanel); },
-     "Close"},
-    {"Skills", WindowID::SkillsPanel, [](auto& game) { game.TapOpener(WindowID::SkillsPanel); }, "Close"},
+     "Close", Beside::Island},
+    {"Skills", WindowID::SkillsPanel, [](auto& game) { game.TapOpener(WindowID::SkillsPanel); }, "Close",
+     Beside::Island},
     {"SkillPopup", WindowID::SkillPopup,
      [](auto& game) { game.OpenerThenControl(WindowID::SkillsPanel, WindowID::SkillsPanel, "Skill0"); },
      "Close"},
-    {"Quests", WindowID::Quests, [](auto& game) { game.TapOpener(WindowID::Quests); }, "Close"},
+    {"Quests", WindowID::Quests, [](auto& game) { game.TapOpener(WindowID::Quests); }, "Close",
+     Beside::Island},
     {"Achievements", WindowID::AchievementsPopup,
      [](auto& game) { game.OpenerThenControl(WindowID::Quests, WindowID::Quests, "Achievements"); }, "Close"},
-    {"Ships", WindowID::Expeditions, [](auto& game) { game.TapOpener(WindowID::Expeditions); }, "Close"},
-    {"Shop", WindowID::ShopPanel, [](auto& game) { game.TapOpener(WindowID::ShopPanel); }, "Close"},
+    {"Ships", WindowID::Expeditions, [](auto& game) { game.TapOpener(WindowID::Expeditions); }, "Close",
+     Beside::Island},
+    {"Shop", WindowID::ShopPanel, [](auto& game) { game.TapOpener(WindowID::ShopPanel); }, "Close",
+     Beside::Island},
     {"NoCurrency", WindowID::NoCurrency,
      [](auto& game) {
          game.NoGems();
@@ -193,23 +204,23 @@ const WayOut kWaysOut[] = {
     {"Prestige", WindowID::Prestige, [](auto& game) { game.TapThePrestigeTracker(); }, "Close"},
     {"DoubleProfits", WindowID::DoubleProfits, [](auto& game) { game.TapTheBoat(); }, "Close"},
     {"OfflineIncome", WindowID::OfflineIncomePopup, [](auto& game) { game.ComeBackAfterTwoHours(); },
-     "Collect"},
+     "Collect", Beside::Stays},
     {"RewardPopup", WindowID::RewardPopup, [](auto& game) { game.ClaimARewardShownInThePopup(); }, "Ok"},
     {"MonsterFightOffer", WindowID::MiniGameMonsterFightPopup,
      [](auto& game) {
          game.TapOfferedGame(*App::Configs->Get<MonsterFightConfig>(), WindowID::MiniGameButtonMonsterFight);
      },
-     "Close"},
+     "Close", Beside::Stays},
     {"CocoSliceOffer", WindowID::MiniGameCocoSlicePopup,
      [](auto& game) {
          game.TapOfferedGame(*App::Configs->Get<CocoSliveConfig>(), WindowID::MiniGameButtonCocoSlice);
      },
-     "Close"},
+     "Close", Beside::Stays},
     {"FishingOffer", WindowID::MiniGameFishingPopup,
      [](auto& game) {
          game.TapOfferedGame(*App::Configs->Get<FishingConfig>(), WindowID::MiniGameButtonFishing);
      },
-     "Close"},
+     "Close", Beside::Stays},
 };
 
 class WindowWayOutTest : public WindowsInGameTest, public ::testing::WithParamInterface<WayOut> {
@@ -248,6 +259,36 @@ TEST_P(WindowWayOutTest, TheBackKeyClosesItAndTheMainScreenTakesTapsAgain) {
     ExpectClosed("the back key");
 }
 
+using WindowBesideTest = WindowWayOutTest;
+
+// The offline income popup waits for a choice between collecting and the video; a mini-game's offer covers
+// the whole screen.
+TEST_P(WindowBesideTest, ATapOnTheDimmedBackgroundClosesAPopupUnlessItAsksForAChoice) {
+    Reach();
+    if (HasFatalFailure()) return;
+
+    // Left of every popup, over the sea.
+    Tap({20, 1200});
+
+    if (GetParam().beside == Beside::Closes) {
+        ExpectClosed("a tap beside it");
+    } else {
+        StepSeconds(1);
+        EXPECT_TRUE(App::Windows->IsOpened(GetParam().window))
+            << GetParam().name << " closed on a tap beside it";
+    }
+}
+
+std::vector<WayOut> Popups() {
+    std::vector<WayOut> popups;
+    std::ranges::copy_if(kWaysOut, std::back_inserter(popups),
+                         [](const WayOut& way) { return way.beside != Beside::Island; });
+    return popups;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPopup, WindowBesideTest, ::testing::ValuesIn(Popups()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWayOutTest, ::testing::ValuesIn(kWaysOut),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -256,10 +297,14 @@ TEST_F(WindowsInGameTest, EveryWindowThatIsNotAWidgetHasAWayOutInTheTable) {
         const auto id = static_cast<WindowID>(value);
         const UIWindow* window = App::Windows->Get(id);
         if (!window || window->type == WindowType::Widget) continue;
-        const bool listed =
-            std::ranges::any_of(kWaysOut, [id](const WayOut& way) { return way.window == id; });
-        EXPECT_TRUE(listed) << "window " << value << " (" << window->Owner().Name()
-                            << ") is registered but has no way out in the table";
+        const auto way = std::ranges::find(kWaysOut, id, &WayOut::window);
+        if (way == std::end(kWaysOut)) {
+            ADD_FAILURE() << "window " << value << " (" << window->Owner().Name()
+                          << ") is registered but has no way out in the table";
+            continue;
+        }
+        EXPECT_EQ(way->beside == Beside::Island, window->type != WindowType::Popup)
+            << way->name << ": only a popup dims what lies beside it";
     }
 }
 
