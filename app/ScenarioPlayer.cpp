@@ -102,6 +102,10 @@ engine::Routine ScenarioPlayer::Play(const ScenarioStep& step) {
         case Kind::Swipe:
             co_await Swipe(step);
             break;
+        case Kind::Back:
+            engine::Input::Back();
+            co_await engine::NextFrame{};
+            break;
         case Kind::Open:
             if (!App::Windows || !App::Windows->Open(step.window))
                 Warn(step.line, "the window manager didn't open " + step.name);

@@ -12,11 +12,11 @@
 
 class ShiftedClock;
 
-// Plays a scenario in the running game, one step after another: fingers go through the engine's input queue
-// exactly as the window's mouse sends them, windows open through the window manager, currencies and the
-// tutorial come from the developer panel's actions, and a time away is the game going to the background
-// while the clock moves on. When the last step is done the game quits. A step that finds nothing to act on
-// is skipped with a warning naming its line.
+// Plays a scenario in the running game, one step after another: fingers and the back key go through the
+// engine's input queue exactly as the window's mouse and keyboard send them, windows open through the window
+// manager, currencies and the tutorial come from the developer panel's actions, and a time away is the game
+// going to the background while the clock moves on. When the last step is done the game quits. A step that
+// finds nothing to act on is skipped with a warning naming its line.
 class ScenarioPlayer : public MonoBase {
 public:
     using ShotTaker = std::function<void(const std::string& name)>;

@@ -121,13 +121,13 @@ public:
         using Reader = bool (LineReader::*)();
         constexpr std::pair<std::string_view, Reader> kSteps[] = {
             {"wait", &LineReader::Wait}, {"tap", &LineReader::Tap},   {"swipe", &LineReader::Swipe},
-            {"open", &LineReader::Open}, {"give", &LineReader::Give}, {"away", &LineReader::Away},
-            {"dev", &LineReader::Dev},   {"shot", &LineReader::Shot},
+            {"back", &LineReader::Back}, {"open", &LineReader::Open}, {"give", &LineReader::Give},
+            {"away", &LineReader::Away}, {"dev", &LineReader::Dev},   {"shot", &LineReader::Shot},
         };
         const auto* reader = FindEntry(kSteps, words_[0]);
         if (!reader)
             return Fail("unknown step '" + words_[0] +
-                        "' (steps: wait, tap, swipe, open, give, away, dev, shot)");
+                        "' (steps: wait, tap, swipe, back, open, give, away, dev, shot)");
         return (this->*reader->second)();
     }
 
@@ -204,6 +204,12 @@ private:
         }
         if (words_.size() < 2 || words_[1] != "building") return Usage(usage);
         return NamedTarget(1, usage) && Frames(words_.back(), step_.frames);
+    }
+
+    bool Back() {
+        if (words_.size() != 1) return Usage("nothing: it presses the back key once");
+        step_.kind = ScenarioStep::Kind::Back;
+        return true;
     }
 
     bool Open() {

@@ -26,7 +26,7 @@ enum class DevAction { Prestige, AddSoftCurrency, AddHardCurrency, BuildAll, Com
 
 // One line of a scenario.
 struct ScenarioStep {
-    enum class Kind { Wait, WaitForIntro, Tap, Swipe, Open, Give, Away, Dev, Shot };
+    enum class Kind { Wait, WaitForIntro, Tap, Swipe, Back, Open, Give, Away, Dev, Shot };
     Kind kind = Kind::Wait;
     // Where the step stands in its script, for messages.
     int line = 0;
@@ -53,7 +53,7 @@ struct ScenarioScript {
 // Reads a scenario, one step a line; blank lines and everything after '#' are ignored:
 //   wait <frames> | wait intro
 //   tap <x> <y> | tap building|buy|claim|upgrade <number or title> | tap ui <object name>
-//   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames>
+//   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames> | back
 //   open <window name> | give coins|gems <amount> | away <seconds>[s|m|h|d]
 //   dev <developer panel action> | shot <name>
 ScenarioScript ParseScenario(std::string_view text, std::string_view source);

@@ -28,7 +28,7 @@ public:
     // {0} receives the formatted amount.
     std::string amountFormat = "{0}";
     std::string txtHeader = "Offline Income";
-    std::string txtDescription = "The Villagers were working hard during the time you where away!";
+    std::string txtDescription = "The Villagers were working hard during the time you were away!";
     int adMultiplier = 3;
     // The least counted absence, in seconds, for which the popup opens.
     int minTimeOfflineToShowPopup = 0;

@@ -19,6 +19,7 @@ struct GestureSignals {
     Signal<const DragGesture&> drag;
     Signal<const PinchGesture&> pinch;
     Signal<float> wheel;
+    Signal<> back;
 };
 
 GestureSignals& Signals() {
@@ -128,6 +129,10 @@ Subscription Gestures::OnWheel(std::function<void(float)> listener) {
     return Signals().wheel.Add(std::move(listener));
 }
 
+Subscription Gestures::OnBack(std::function<void()> listener) {
+    return Signals().back.Add(std::move(listener));
+}
+
 GestureSettings& Gestures::Settings() {
     return settings;
 }
@@ -144,6 +149,10 @@ void Gestures::Reset() {
 
 void Gestures::WheelMoved(float steps) {
     Signals().wheel.Raise(steps);
+}
+
+void Gestures::BackPressed() {
+    Signals().back.Raise();
 }
 
 void Gestures::FingerWentDown(Finger& finger) {

@@ -63,8 +63,8 @@ enum class FingerFilter { WorldOnly, All };
 // The gestures recognised from the fingers of each frame, in this order: for every finger event of the frame,
 // down or up (a tap follows its up); then for every finger still down, its swipe report (when it moves beyond
 // the swipe distance) and its held report; then drag and pinch of the fingers on the world; the wheel comes
-// first of all. Listeners are called synchronously, in the order they subscribed, for as long as their token
-// lives.
+// first of all and the back presses last. Listeners are called synchronously, in the order they subscribed,
+// for as long as their token lives.
 class Gestures {
 public:
     using FingerListener = std::function<void(const FingerGesture&)>;
@@ -85,6 +85,8 @@ public:
     [[nodiscard]] static Subscription OnPinch(std::function<void(const PinchGesture&)> listener);
     // Mouse-wheel steps of the frame (positive: away from the player, zoom in).
     [[nodiscard]] static Subscription OnWheel(std::function<void(float steps)> listener);
+    // The back action: a phone's back key or Escape, once per press. The game decides what it means.
+    [[nodiscard]] static Subscription OnBack(std::function<void()> listener);
 
     static GestureSettings& Settings();
     // Screen pixels per pixel of the reference screen.
@@ -94,6 +96,7 @@ private:
     friend class Input;
     static void Reset();
     static void WheelMoved(float steps);
+    static void BackPressed();
     static void FingerWentDown(Finger& finger);
     static void FingerWentUp(Finger& finger);
     static void EndFrame(std::vector<Finger>& fingers);

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Time.h"
 #include "engine/input/Gestures.h"
@@ -13,6 +14,7 @@ struct InputState {
     std::vector<Finger> fingers;
     float queuedWheel = 0;
     float wheel = 0;
+    int queuedBacks = 0;
 };
 
 InputState state;
@@ -24,6 +26,9 @@ void Input::Queue(FingerEvent event) {
 }
 void Input::Wheel(float steps) {
     state.queuedWheel += steps;
+}
+void Input::Back() {
+    ++state.queuedBacks;
 }
 const std::vector<Finger>& Input::Fingers() {
     return state.fingers;
@@ -73,6 +78,7 @@ void Input::ProcessFrame() {
         }
     }
     Gestures::EndFrame(state.fingers);
+    for (int backs = std::exchange(state.queuedBacks, 0); backs > 0; --backs) Gestures::BackPressed();
 }
 
 }  // namespace engine

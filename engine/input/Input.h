@@ -30,9 +30,10 @@ struct FingerEvent {
     Vec2 screenPosition;
 };
 
-// Fingers from the window (mouse and touch) or from a scripted test, all through the same queue.
-// Events queued during a frame are applied at the start of the next one, in order, and turned into gestures
-// (engine/input/Gestures.h) and interface presses.
+// Fingers from the window (mouse and touch) or from a scripted test, all through the same queue, and the
+// back action (a phone's back key, Escape on a keyboard). Events queued during a frame are applied at the
+// start of the next one, in order, and turned into gestures (engine/input/Gestures.h) and interface presses;
+// the frame's back presses are reported after its fingers.
 class Input {
 public:
     static void Queue(FingerEvent event);
@@ -40,6 +41,7 @@ public:
     static void FingerMove(int id, Vec2 position) { Queue({FingerEventKind::Move, id, position}); }
     static void FingerUp(int id, Vec2 position) { Queue({FingerEventKind::Up, id, position}); }
     static void Wheel(float steps);
+    static void Back();
 
     // The fingers that are down this frame.
     static const std::vector<Finger>& Fingers();

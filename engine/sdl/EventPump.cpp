@@ -17,6 +17,12 @@ Vec2 MousePixels(int x, int y, const PointerSpace& space) {
             static_cast<float>(y) * space.drawableSize.y / space.windowSize.y};
 }
 
+// Android's back key arrives as AC_BACK; on a keyboard Escape means the same.
+bool IsBackKey(const SDL_Keysym& key) {
+    return key.scancode == SDL_SCANCODE_AC_BACK || key.scancode == SDL_SCANCODE_ESCAPE ||
+           key.sym == SDLK_AC_BACK || key.sym == SDLK_ESCAPE;
+}
+
 }  // namespace
 
 void EventPump::Poll(Engine& engine, const PointerSpace& space) {
@@ -66,6 +72,10 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine, const PointerSpac
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             HandleTouch(event, space);
+            break;
+        case SDL_KEYDOWN:
+            // A key held down repeats; the back action is one per press.
+            if (event.key.repeat == 0 && IsBackKey(event.key.keysym)) Input::Back();
             break;
         default:
             break;

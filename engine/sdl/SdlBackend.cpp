@@ -195,6 +195,8 @@ std::unique_ptr<Backend> CreateWindowBackend(const WindowSettings& settings, std
     // Touches come as touches only: no mouse copies of them, and no touch copies of the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Android's back key comes to the game as a key instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // The software renderer shows its frames by copying them straight into the window: through an OpenGL
     // surface they would be uploaded and drawn a second time, which costs more than the drawing itself when
     // OpenGL runs in software too.

@@ -1,5 +1,6 @@
 #include "presentation/mainscreen/MainScreen.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -150,6 +151,19 @@ void BuildMenu(engine::SceneObject& hud, MainScreen& screen) {
     }
 }
 
+// The bottom menu's windows take turns: opening one closes the one that is open, so the lit button is always
+// the window on screen.
+void LetMenuWindowsTakeTurns(engine::SceneObject& windows) {
+    std::vector<UIWindow*> found;
+    windows.GetComponentsInChildren(found, true);
+    for (UIWindow* window : found) {
+        const auto inMenu = [window](const MenuEntry& entry) { return entry.window == window->id; };
+        if (std::ranges::none_of(kMenu, inMenu)) continue;
+        for (const MenuEntry& entry : kMenu)
+            if (!inMenu(entry)) window->requiresClosed.push_back(entry.window);
+    }
+}
+
 void BuildInfoBox(engine::SceneObject& root) {
     auto& box = ui::Node(root, "InfoBox", ui::Centered({860, 150}, {0, 360}));
     auto& group = box.AddComponent<engine::CanvasGroup>();
@@ -190,6 +204,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildShopPanel(windows);
     BuildDockPanel(windows);
     BuildUpgradeModeBar(windows, kMenuHeight);
+    LetMenuWindowsTakeTurns(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");
     screen.effects = &effects.AddComponent<ParticleToTarget>();

@@ -103,6 +103,8 @@ UIAchievementsPopup& BuildAchievementsPanel(engine::SceneObject& windows) {
     auto& window = frame.root.AddComponent<UIAchievementsPopup>();
     window.id = WindowID::AchievementsPopup;
     window.type = WindowType::Popup;
+    // A tap on the dimmed background beside it closes it.
+    window.closeOnPopupBGTapped = false;
     window.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Achievements";
     auto& view =

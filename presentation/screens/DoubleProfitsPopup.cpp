@@ -39,6 +39,7 @@ void DoubleProfitsPopup::OnEnable() {
         video_ = btnVideo->onClick.Add([] {
             if (DoubleProfits* boost = Boost()) boost->WatchAd();
         });
+    if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
     Refresh();
 }
 
@@ -46,6 +47,7 @@ void DoubleProfitsPopup::OnDisable() {
     UIWindow::OnDisable();
     changed_ = {};
     video_ = {};
+    close_ = {};
 }
 
 void DoubleProfitsPopup::LateUpdate() {
@@ -92,10 +94,12 @@ void DoubleProfitsPopup::Refresh() {
 
 DoubleProfitsPopup& BuildDoubleProfitsPopup(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "DoubleProfitsPopup", {900, 980});
+    PopupFrame frame = BuildPopupFrame(windows, "DoubleProfitsPopup", {900, 1090});
     auto& popup = frame.root.AddComponent<DoubleProfitsPopup>();
     popup.id = WindowID::DoubleProfits;
     popup.type = WindowType::Popup;
+    // A tap on the dimmed background beside it closes it.
+    popup.closeOnPopupBGTapped = false;
     popup.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Double Profits";
     auto& content = ui::Stretch(frame.body, "Content");
@@ -122,7 +126,10 @@ DoubleProfitsPopup& BuildDoubleProfitsPopup(engine::SceneObject& windows) {
     auto& full = ui::Label(content, "FullStack", ui::Pinned({0.5f, 1}, {0, -530}, {800, 70}),
                            "All three videos watched: come back later to extend", kCaptionSize, kInkSoft);
     popup.objFullStack = &full.Owner();
-    popup.btnVideo = &ui::Button(content, "Video", ui::Pinned({0.5f, 0}, {0, 60}, {640, 140}),
+    popup.btnVideo = &ui::Button(content, "Video", ui::Pinned({0.5f, 0}, {0, 170}, {640, 140}),
                                  ButtonType::Purple, "", true);
+    // Outside the content, which shakes when the boost changes.
+    popup.btnClose = &ui::Button(frame.body, "Close", ui::Pinned({0.5f, 0}, {0, 20}, {400, 128}),
+                                 ButtonType::Blue, "Close");
     return popup;
 }

@@ -28,6 +28,7 @@ public:
     // One marker per video of the stack, lit once watched.
     engine::Ref<engine::SceneObject> stackMarkers[3];
     engine::Ref<MButton> btnVideo;
+    engine::Ref<MButton> btnClose;
 
     void Refresh();
 
@@ -39,6 +40,7 @@ protected:
 private:
     engine::Subscription changed_;
     engine::Subscription video_;
+    engine::Subscription close_;
 };
 
 // The popup under the windows node, closed.

@@ -33,12 +33,14 @@ void UIOfflineStoragePanel::OnEnable() {
         pay_ = btnPay->onClick.Add([this] {
             if (state_) state_->Pay();
         });
+    if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
     ShowState();
 }
 
 void UIOfflineStoragePanel::OnDisable() {
     UIWindow::OnDisable();
     pay_ = {};
+    close_ = {};
     if (state_) state_->Hide();
     state_.reset();
 }
@@ -81,6 +83,8 @@ UIOfflineStoragePanel& BuildOfflineStoragePanel(engine::SceneObject& windows) {
     auto& panel = frame.root.AddComponent<UIOfflineStoragePanel>();
     panel.id = WindowID::OfflineIncomeStorage;
     panel.type = WindowType::Popup;
+    // A tap on the dimmed background beside it closes it.
+    panel.closeOnPopupBGTapped = false;
     panel.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Offline Storage";
     auto& body = frame.body;
@@ -103,7 +107,7 @@ UIOfflineStoragePanel& BuildOfflineStoragePanel(engine::SceneObject& windows) {
     panel.txtNextStage = &ui::Label(body, "Next", ui::Pinned({1, 1}, {-60, -320}, {380, 200}), "",
                                     kCaptionSize, kGood, engine::TextAlign::Left);
     panel.txtNextStage->wrap = true;
-    auto& track = ui::Panel(body, "Bar", ui::Pinned({0.5f, 0}, {0, 380}, kBarSize), kSlot, 32);
+    auto& track = ui::Panel(body, "Bar", ui::Pinned({0.5f, 0}, {0, 490}, kBarSize), kSlot, 32);
     auto& fill = ui::Node(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {0, 0}, kBarSize));
     auto& fillImage = fill.AddComponent<engine::Image>();
     fillImage.color = kCoin;
@@ -112,9 +116,11 @@ UIOfflineStoragePanel& BuildOfflineStoragePanel(engine::SceneObject& windows) {
     fill.GetTransform().localScale = {0, 1, 1};
     panel.barFill = &fill;
     panel.txtProgress = &ui::Label(track.Owner(), "Progress", ui::Centered(kBarSize), "", kCaptionSize, kInk);
-    ui::Label(body, "Rule", ui::Pinned({0.5f, 0}, {0, 250}, {820, 100}),
+    ui::Label(body, "Rule", ui::Pinned({0.5f, 0}, {0, 360}, {820, 100}),
               "One instalment a day builds the storage up", kCaptionSize, kInkSoft);
     panel.btnPay =
-        &ui::Button(body, "Pay", ui::Pinned({0.5f, 0}, {0, 60}, {680, 140}), ButtonType::Green, "");
+        &ui::Button(body, "Pay", ui::Pinned({0.5f, 0}, {0, 170}, {680, 140}), ButtonType::Green, "");
+    panel.btnClose =
+        &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {0, 20}, {400, 128}), ButtonType::Blue, "Close");
     return panel;
 }

@@ -27,6 +27,7 @@ public:
     // Scaled along x to the progress.
     engine::Ref<engine::SceneObject> barFill;
     engine::Ref<MButton> btnPay;
+    engine::Ref<MButton> btnClose;
     // The i-th stands in the storage from level i on.
     std::vector<engine::Ref<engine::SceneObject>> treasures;
 
@@ -42,6 +43,7 @@ private:
     std::optional<OfflineStoragePanelState> state_;
     float barShown_ = 0;
     engine::Subscription pay_;
+    engine::Subscription close_;
 };
 
 // The panel under the windows node, closed.

@@ -37,6 +37,7 @@ void UIPrestigeComponent::OnEnable() {
     UIWindow::OnEnable();
     if (btnPrestige) prestige_ = btnPrestige->onClick.Add([this] { RequestPrestige(false); });
     if (btnSuperPrestige) superPrestige_ = btnSuperPrestige->onClick.Add([this] { RequestPrestige(true); });
+    if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
     Refresh();
 }
 
@@ -44,6 +45,7 @@ void UIPrestigeComponent::OnDisable() {
     UIWindow::OnDisable();
     prestige_ = {};
     superPrestige_ = {};
+    close_ = {};
 }
 
 void UIPrestigeComponent::Refresh() {
@@ -83,10 +85,12 @@ void UIPrestigeComponent::RequestPrestige(bool isSuperPrestige) {
 
 UIPrestigeComponent& BuildPrestigeWindow(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "PrestigeWindow", {940, 1160});
+    PopupFrame frame = BuildPopupFrame(windows, "PrestigeWindow", {940, 1310});
     auto& window = frame.root.AddComponent<UIPrestigeComponent>();
     window.id = WindowID::Prestige;
     window.type = WindowType::Popup;
+    // A tap on the dimmed background beside it closes it.
+    window.closeOnPopupBGTapped = false;
     window.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Prestige";
     auto& body = frame.body;
@@ -114,9 +118,11 @@ UIPrestigeComponent& BuildPrestigeWindow(engine::SceneObject& windows) {
     ui::Label(ship.Owner(), "Text", ui::Centered({600, 90}), "A new ship waits at the next island",
               kCaptionSize, kInk);
     window.objShip = &ship.Owner();
-    window.btnSuperPrestige = &ui::Button(body, "SuperPrestige", ui::Pinned({0.5f, 0}, {0, 200}, {700, 140}),
+    window.btnSuperPrestige = &ui::Button(body, "SuperPrestige", ui::Pinned({0.5f, 0}, {0, 330}, {700, 140}),
                                           ButtonType::Purple, "");
     window.btnPrestige =
-        &ui::Button(body, "Prestige", ui::Pinned({0.5f, 0}, {0, 40}, {700, 140}), ButtonType::Green, "");
+        &ui::Button(body, "Prestige", ui::Pinned({0.5f, 0}, {0, 170}, {700, 140}), ButtonType::Green, "");
+    window.btnClose =
+        &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {0, 20}, {400, 128}), ButtonType::Blue, "Close");
     return window;
 }

@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::SceneObject> objShip;
     engine::Ref<MButton> btnPrestige;
     engine::Ref<MButton> btnSuperPrestige;
+    // Closes the window, whether or not the island is ready to prestige.
+    engine::Ref<MButton> btnClose;
 
     void Refresh();
 
@@ -37,6 +39,7 @@ private:
 
     engine::Subscription prestige_;
     engine::Subscription superPrestige_;
+    engine::Subscription close_;
 };
 
 // "+{0}%" for a multiplier gain, the percentage taken to the nearest whole number, halves to the even one.

@@ -80,6 +80,8 @@ UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
     auto& popup = frame.root.AddComponent<UISettingsPopup>();
     popup.id = WindowID::Settings;
     popup.type = WindowType::Popup;
+    // A tap on the dimmed background beside it closes it.
+    popup.closeOnPopupBGTapped = false;
     popup.Tween = &frame.root.AddComponent<WindowScaleTween>();
     popup.community = &frame.root.AddComponent<CommunityComponent>();
     frame.title->text = "Settings";

@@ -178,6 +178,8 @@ UISkillPopup& BuildSkillPopup(engine::SceneObject& windows) {
     auto& popup = frame.root.AddComponent<UISkillPopup>();
     popup.id = WindowID::SkillPopup;
     popup.type = WindowType::Popup;
+    // A tap on the dimmed background beside it closes it.
+    popup.closeOnPopupBGTapped = false;
     popup.Tween = &frame.root.AddComponent<WindowScaleTween>();
     popup.txtTitle = frame.title;
     popup.txtDescription = &ui::Label(frame.body, "Description", ui::Pinned({0.5f, 1}, {0, -50}, {740, 220}),

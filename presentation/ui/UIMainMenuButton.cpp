@@ -19,7 +19,12 @@ void UIMainMenuButton::Awake() {
 }
 
 void UIMainMenuButton::OnEnable() {
-    windowOpened_ = Events::OnWindowOpen.Add([this](WindowID id) { SetHighlight(id == windowID); });
+    windowOpened_ = Events::OnWindowOpen.Add([this](WindowID id) {
+        // A widget (a counter, a map button) covers no window: the lit button stays with the one on screen.
+        const UIWindow* opened = App::Windows ? App::Windows->Get(id) : nullptr;
+        if (opened && opened->type == WindowType::Widget) return;
+        SetHighlight(id == windowID);
+    });
     windowClosed_ = Events::OnWindowClosed.Add(
         [this](WindowID) { SetHighlight(App::Windows && App::Windows->IsOpened(windowID)); });
     PlayPopIn();

@@ -5,6 +5,7 @@
 
 #include "core/Events.h"
 #include "engine/SceneObject.h"
+#include "engine/input/Gestures.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,7 @@ bool IsAnimating(const UIWindow& window) {
 }  // namespace
 
 void WindowManager::Awake() {
+    back_ = engine::Gestures::OnBack([this] { OnBackPressed(); });
     if (popupBG) {
         if (auto* button = popupBG->GetComponent<engine::Button>()) {
             popupBGClick_ = button->onClick.Add([this] { OnPopupBGClicked(); });
@@ -149,6 +151,19 @@ void WindowManager::CloseOpenedPopup() {
             return;
         }
     }
+}
+
+void WindowManager::OnBackPressed() {
+    if (blockInteraction_) return;
+    UIWindow* top = nullptr;
+    for (const auto& window : std::views::reverse(openedWindows_)) {
+        if (window && window->type != WindowType::Widget) {
+            top = window.Get();
+            break;
+        }
+    }
+    // Its controls wake when its opening animation ends; until then a back press is as early as a tap.
+    if (top && top->Interactable()) top->OnClickClose();
 }
 
 void WindowManager::UpdatePopupBackground() {

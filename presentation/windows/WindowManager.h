@@ -65,6 +65,11 @@ public:
     void CloseOpenedPopup();
     void OnPopupBGClicked() { CloseOpenedPopup(); }
 
+    // The back action (a phone's back key, Escape): the newest open window that is not a widget closes as
+    // its own close control would close it. Nothing happens while interaction is blocked, while that window
+    // is still arriving, or when only widgets are open.
+    void OnBackPressed();
+
     // Opens every window once, a frame each, and closes again those that were closed, so that each is built
     // and laid out before the player sees the game. Run once while the loading screen still covers it.
     engine::Routine Prewarm();
@@ -79,6 +84,7 @@ private:
     std::vector<engine::Ref<UIWindow>> openedWindows_;
     bool blockInteraction_ = false;
     engine::Subscription popupBGClick_;
+    engine::Subscription back_;
 };
 
 template <class T>

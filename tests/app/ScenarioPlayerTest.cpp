@@ -12,6 +12,7 @@
 #include "app/ScenarioScript.h"
 #include "core/SaveManager.h"
 #include "engine/DataFolder.h"
+#include "engine/input/Gestures.h"
 #include "tests/presentation/BuildingIsland.h"
 
 namespace {
@@ -64,6 +65,17 @@ TEST_F(ScenarioPlayerTest, ASwipeOverABuildingCollectsItOnce) {
     EXPECT_EQ(collects, 1);
     EXPECT_EQ(hut.ProducedAmount(), 0);
     EXPECT_GT(Coins(), before);
+}
+
+TEST_F(ScenarioPlayerTest, BackPressesTheBackKeyOnceThroughTheInputQueue) {
+    int backs = 0;
+    const engine::Subscription back = engine::Gestures::OnBack([&backs] { ++backs; });
+
+    Play("back\nwait 30\n");
+    Step(4);
+
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(engine->QuitRequested()) << "the back key closes windows; it never ends the game";
 }
 
 TEST_F(ScenarioPlayerTest, TheShotIsTakenOnceTheStepsBeforeItAreDone) {

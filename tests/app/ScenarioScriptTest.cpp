@@ -28,8 +28,9 @@ TEST_P(ScenarioScriptErrors, NameTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     BadLines, ScenarioScriptErrors,
     ::testing::Values(
-        BadScript{"UnknownStep", "wait 2\n\ntapp 1 2\n",
-                  "demo.txt:3: unknown step 'tapp' (steps: wait, tap, swipe, open, give, away, dev, shot)"},
+        BadScript{
+            "UnknownStep", "wait 2\n\ntapp 1 2\n",
+            "demo.txt:3: unknown step 'tapp' (steps: wait, tap, swipe, back, open, give, away, dev, shot)"},
         BadScript{"FramesNotANumber", "wait soon",
                   "demo.txt:1: 'soon' is not a number of frames (a whole number from 1)"},
         BadScript{"NoFrames", "wait 0", "demo.txt:1: '0' is not a number of frames (a whole number from 1)"},
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "demo.txt:1: 'fast' is not a number of frames (a whole number from 1)"},
         BadScript{"SwipeOverAnOverlay", "swipe claim 1 10",
                   "demo.txt:1: 'swipe' takes x0 y0 x1 y1 frames, or building <number or title> frames"},
+        BadScript{"BackTwice", "back 2", "demo.txt:1: 'back' takes nothing: it presses the back key once"},
         BadScript{"UnknownWindow", "open Prestig", "demo.txt:1: there is no window 'Prestig'"},
         BadScript{"GiveWood", "give wood 5", "demo.txt:1: 'give' gives coins or gems, not 'wood'"},
         BadScript{"GiveNothing", "give coins -5", "demo.txt:1: '-5' is not an amount above 0"},
@@ -73,10 +75,11 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsLine) {
         "give gems 2.5e3\n"
         "away 90m\n"
         "dev Complete Tutorial\n"
-        "shot main_screen\n",
+        "shot main_screen\n"
+        "back\n",
         "demo.txt");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.steps.size(), 10u);
+    ASSERT_EQ(script.steps.size(), 11u);
     using Kind = ScenarioStep::Kind;
     EXPECT_EQ(script.steps[0].kind, Kind::WaitForIntro);
     EXPECT_EQ(script.steps[1].target.kind, ScenarioTarget::Kind::Building);
@@ -94,6 +97,7 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsLine) {
     EXPECT_EQ(script.steps[8].devAction, DevAction::CompleteTutorial);
     EXPECT_EQ(script.steps[9].name, "main_screen");
     EXPECT_EQ(script.steps[9].line, 10);
+    EXPECT_EQ(script.steps[10].kind, Kind::Back);
 }
 
 TEST(ScenarioScript, AMissingFileIsNamed) {

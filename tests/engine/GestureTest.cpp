@@ -31,6 +31,7 @@ protected:
         tokens.push_back(Gestures::OnDrag([this](const engine::DragGesture& d) { drags.push_back(d); }));
         tokens.push_back(Gestures::OnPinch([this](const engine::PinchGesture& p) { pinches.push_back(p); }));
         tokens.push_back(Gestures::OnWheel([this](float steps) { wheels.push_back(steps); }));
+        tokens.push_back(Gestures::OnBack([this] { order.push_back("back"); }));
     }
     ~GestureTest() override { engine::Screen::SetSize(engine::Screen::kVirtualSize); }
 
@@ -171,10 +172,24 @@ TEST_F(GestureTest, WheelStepsOfAFrameAreReportedOnceAsTheirSum) {
     EXPECT_EQ(Input::WheelDelta(), 0);
 }
 
+TEST_F(GestureTest, EachBackPressIsReportedOnceInTheNextFrameAfterTheFingersOfThatFrame) {
+    Input::Back();
+    Input::FingerDown(1, {10, 10});
+    Input::FingerUp(1, {10, 10});
+    Input::Back();
+    EXPECT_TRUE(order.empty());
+
+    Step();
+    Step();
+
+    EXPECT_EQ(order, (std::vector<std::string>{"down", "up", "tap", "back", "back"}));
+}
+
 TEST_F(GestureTest, ADroppedTokenHearsNothingMore) {
     tokens.clear();
     Input::FingerDown(1, {10, 10});
     Input::FingerUp(1, {10, 10});
+    Input::Back();
     Step();
     EXPECT_TRUE(order.empty());
 }
