@@ -15,6 +15,7 @@
 #include "core/config/ConfigManager.h"
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/PointerRouter.h"
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/minirewards/TreasureArt.h"
 #include "presentation/minirewards/TreasureIdle.h"
@@ -79,9 +80,17 @@ TEST_F(TreasureInGameTest, ATapOnTheTreasureOfEverySpotCollectsItBeforeAnyBuildi
             const engine::Sprite* picture = spot.content.Get()->GetComponent<engine::Sprite>();
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(picture->image, ArtOf(spot.type).image);
+            const engine::Rect rect = picture->ScreenRect();
+            for (const float x : {0.25f, 0.5f, 0.75f}) {
+                for (const float y : {0.25f, 0.5f, 0.75f}) {
+                    EXPECT_FALSE(engine::PointerRouter::IsOverInterface(
+                        {rect.x + rect.width * x, rect.y + rect.height * y}))
+                        << "the interface covers the treasure at " << x << ", " << y << " of its picture";
+                }
+            }
             found.clear();
 
-            Tap(picture->ScreenRect().Center());
+            Tap(rect.Center());
 
             EXPECT_EQ(found, std::vector<MiniRewardType>{spot.type})
                 << "no button, bubble or panel over the treasure takes the tap";
