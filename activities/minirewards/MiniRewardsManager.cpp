@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/MRnd.h"
 #include "core/Player.h"
+#include "core/TreasurePresenter.h"
 #include "core/config/ConfigManager.h"
 #include "economy/modifiers/ModManager.h"
 #include "engine/Scene.h"
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr int kRewardTokens = 5;
-constexpr float kTreasureRadius = 0.4f;
+// The tap area of a treasure that no interface draws.
+constexpr float kUnseenTreasureRadius = 0.4f;
 
 void PlaySound(std::string_view entryName) {
     if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entryName);
@@ -45,6 +47,13 @@ const MiniRewardSpotsConfig* FindSpots(int prestigeLevel) {
         if (spots->level <= island && (!found || spots->level > found->level)) found = spots;
     }
     return found;
+}
+
+// The interface sees the treasure off while it is still on the island.
+void SeeOff(const MiniRewardComponent& spot, bool collected) {
+    const engine::SceneObject* treasure = spot.content.Get();
+    TreasurePresenter* presenter = TreasurePresenter::Current();
+    if (treasure && presenter) presenter->SeeOff(*treasure, collected);
 }
 
 }  // namespace
@@ -97,6 +106,7 @@ void MiniRewardsManager::RewardFound() {
     MiniRewardComponent* spot = currentReward.Get();
     if (!spot) return;
     const MiniRewardType type = spot->type;
+    SeeOff(*spot, true);
     spot->Hide();
     if (const ItemReward* reward = config ? config->GetReward() : nullptr) {
         if (const std::optional<double> amount = reward->Amount()) {
@@ -131,7 +141,10 @@ void MiniRewardsManager::PlaceSpots() {
         object.GetTransform().localPosition = {place.x, place.y, 0};
         engine::SceneObject& treasure = object.CreateChild("Treasure");
         treasure.SetActive(false);
-        treasure.AddComponent<engine::CircleCollider>().radius = kTreasureRadius;
+        if (TreasurePresenter* presenter = TreasurePresenter::Current())
+            presenter->Dress(treasure, place.type);
+        else
+            treasure.AddComponent<engine::CircleCollider>().radius = kUnseenTreasureRadius;
         auto& spot = object.AddComponent<MiniRewardComponent>();
         spot.type = place.type;
         spot.weight = place.weight;
@@ -168,7 +181,10 @@ void MiniRewardsManager::OnMapTapped(const engine::RaycastHit& hit) {
 }
 
 void MiniRewardsManager::HideCurrent() {
-    if (MiniRewardComponent* spot = currentReward.Get()) spot->Hide();
+    if (MiniRewardComponent* spot = currentReward.Get()) {
+        SeeOff(*spot, false);
+        spot->Hide();
+    }
     currentReward = nullptr;
     gameVisible = false;
     lastRewardTimestamp = Epoch::Timestamp();

@@ -21,6 +21,7 @@
 #include "presentation/effects/RewardPresentation.h"
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
+#include "presentation/minirewards/TreasurePresentation.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/GameplayWorld.h"
 #include "presentation/world/IslandScenes.h"
@@ -106,6 +107,7 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildGameplayWorld(scene, interface.root);
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);
+    BuildTreasurePresentation(scene);
     BuildMiniRewards(scene);
     BuildMainScreen(interface.root, interface.windows, game);
     BuildRewardPresentation(interface.windows);

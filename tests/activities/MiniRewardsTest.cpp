@@ -3,6 +3,7 @@
 #include "activities/minirewards/MiniRewardsManager.h"
 #include "core/Epoch.h"
 #include "core/MRnd.h"
+#include "engine/render/Sprite.h"
 #include "engine/world/Collider.h"
 #include "engine/world/Physics.h"
 #include "tests/activities/ActivitiesIsland.h"
@@ -84,6 +85,16 @@ TEST_F(MiniRewardsTest, ATapOnTheTreasurePaysItAndCountsForQuestsAndAchievements
     const double chestsCounted = spot.type == MiniRewardType::Chest ? 1 : 0;
     EXPECT_EQ(player->quests.data.Find(quest)->currentValue, chestsCounted);
     EXPECT_EQ(player->achievements.data.Find(spot.type == MiniRewardType::Chest ? 82 : 81)->count, 1);
+}
+
+TEST_F(MiniRewardsTest, WithoutTheInterfaceEveryTreasureIsATapAreaWithNoPicture) {
+    ASSERT_EQ(manager->miniRewards.size(), 2u);
+    for (const auto& spot : manager->miniRewards) {
+        const engine::SceneObject* treasure = spot->content.Get();
+        ASSERT_NE(treasure, nullptr);
+        EXPECT_NE(treasure->GetComponent<engine::CircleCollider>(), nullptr);
+        EXPECT_EQ(treasure->GetComponent<engine::Sprite>(), nullptr);
+    }
 }
 
 TEST_F(MiniRewardsTest, TheLevelAnimationTakesTheTreasureAwayAndHoldsTheNextBack) {
