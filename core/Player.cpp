@@ -30,8 +30,8 @@ void Player::Initialize() {
     expeditions.Resume();
 }
 
-int Player::GlobalResetTimestamp() {
-    const int resetMoment = Epoch::GlobalResetTimestamp();
+Timestamp Player::GlobalResetTimestamp() {
+    const Timestamp resetMoment = Epoch::GlobalResetTimestamp();
     if (globalResetTime != 0 && globalResetTime >= resetMoment) return globalResetTime;
     globalResetTime = resetMoment;
     Log::Msg("<color=green>New rest time: " + IntExtensions::Time(Epoch::Duration(globalResetTime)) +

@@ -7,6 +7,7 @@
 #include "activities/expeditions/ExpeditionsManager.h"
 #include "activities/expeditions/ShipManager.h"
 #include "activities/quests/QuestsManager.h"
+#include "core/Epoch.h"
 #include "core/data/Avatars.h"
 #include "core/items/Inventory.h"
 #include "economy/boost/DoubleProfits.h"
@@ -49,7 +50,7 @@ public:
     ShipManager ships;
     AchievementManager achievements;
     // The daily reset moment the player last took.
-    int globalResetTime = 0;
+    Timestamp globalResetTime = 0;
     // The version of the game that last initialised this record.
     std::string saveVersion;
     // Rewarded videos that paid out, ever.
@@ -60,7 +61,7 @@ public:
 
     // The daily reset moment; the first read after it passed takes the next one and raises
     // Events::OnGlobalReset.
-    int GlobalResetTimestamp();
+    Timestamp GlobalResetTimestamp();
 
     // Lets every data holder drop the records whose configuration is gone (after a save was read into it).
     void RemoveDataWithoutConfig();

@@ -29,7 +29,7 @@ NotificationManager::NotificationManager() {
     }
 }
 
-void NotificationManager::Schedule(std::string_view title, std::string_view desc, int timestamp) {
+void NotificationManager::Schedule(std::string_view title, std::string_view desc, Timestamp timestamp) {
     std::erase_if(waiting_, [&](const Scheduled& n) { return n.title == title; });
     waiting_.push_back({std::string(title), std::string(desc), timestamp});
     Write();
@@ -67,7 +67,7 @@ void NotificationManager::Load() {
             Log::Wrn("[Notifications] A waiting notification is malformed and was dropped");
             continue;
         }
-        waiting_.push_back({entry["title"], entry["body"], entry["timestamp"].get<int>()});
+        waiting_.push_back({entry["title"], entry["body"], entry["timestamp"].get<Timestamp>()});
     }
 }
 
