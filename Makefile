@@ -64,3 +64,8 @@ screenshots: build
 .PHONY: frame-time
 frame-time: build
 	@bash scripts/frame-time.sh
+
+# SIGKILLs the headless game 500 times around its saves and checks that no finished save is ever lost.
+.PHONY: kill-test
+kill-test: build
+	@python3 scripts/kill-test.py --game build/dev/pelloran --kills 500
