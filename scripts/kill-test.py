@@ -121,6 +121,7 @@ def main():
     options = parser.parse_args()
     chance = random.Random(options.seed)
     game_config, currency = content_ids()
+    game = str(Path(options.game).resolve())
 
     # On the disk of the build, not in memory, so that writing and syncing a save takes its real time.
     work = Path(tempfile.mkdtemp(prefix="kill-test-", dir=ROOT / "build"))
@@ -136,7 +137,7 @@ def main():
     problems = []
     try:
         while kills < options.kills:
-            output = run_and_kill([options.game, "--headless"], environment, data, watcher, chance)
+            output = run_and_kill([game, "--headless"], environment, data, watcher, chance)
             if output is None:
                 continue  # the scenario ran out first; the game quit and saved as it should
             kills += 1
