@@ -40,6 +40,7 @@ public:
 
     bool GameActive() const { return gameActive_; }
     double AmountEarned() const { return amountEarned_; }
+    int Hits() const { return hits_; }
 
 protected:
     void OnEnable() override;
@@ -50,14 +51,19 @@ private:
     void OnTap(const engine::RaycastHit& hit);
     engine::Routine Prepare();
     engine::Routine TimeEnd();
-    engine::Routine FlyCamera(engine::Vec3 target);
+    // Moves the main camera to a place in its parent's space; its height stays.
+    engine::Routine FlyCamera(engine::Vec3 localTarget);
+    // Where the camera goes to look straight down on a world point.
+    engine::Vec3 CameraPlaceOver(engine::Vec3 world) const;
     void ShakeCamera(float seconds, float power);
 
     bool gameActive_ = false;
     bool boosted_ = false;
     bool cameraFlying_ = false;
     bool returned_ = false;
+    bool resultOnShow_ = false;
     double amountEarned_ = 0;
+    int hits_ = 0;
     double earningPerSecond_ = 0;
     engine::Vec3 cameraStart_;
     std::vector<WindowID> windowsToShowAfterGame_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/MonoBase.h"
@@ -52,6 +53,8 @@ public:
     void DisableControls() { controlsEnabled_ = false; }
     void EnableControls() { controlsEnabled_ = true; }
     bool ControlsEnabled() const { return controlsEnabled_; }
+    // A mini-game is on: its fingers belong to the game, so the player's pan and zoom are off.
+    bool HeldByMiniGame() const { return heldView_.has_value(); }
 
     // Moves the view by a screen distance, as a finger drags the island, within the limits.
     void Pan(engine::Vec2 screenDelta);
@@ -64,10 +67,21 @@ protected:
     void OnDisable() override;
 
 private:
+    // Where the view was when it was held, to be put back when it is let go.
+    struct View {
+        engine::Vec3 position;
+        float size = 0;
+    };
+
     void ClampPosition();
+    // From a mini-game's start to its end the view stays where the player left it; whatever moved it in
+    // between is undone when the game ends.
+    void HoldForMiniGame();
+    void ReleaseFromMiniGame();
     void ZoomTween(float from, float to, engine::Ease ease, std::function<void()> onComplete);
 
     engine::Vec3 startPosition_;
     bool controlsEnabled_ = true;
+    std::optional<View> heldView_;
     std::vector<engine::Subscription> gestures_;
 };

@@ -97,11 +97,4 @@ void BuildFishingScene(engine::Scene& scene) {
     engine::Image& tint = Fill(hover, {0, 0, 0, 0});
     tint.raycastTarget = false;
     controller.uiHover = &tint;
-
-    engine::SceneObject& claim =
-        CaptionButton(root, "Claim", {0.5f, 0.5f}, {0, 0}, {520, 170}, palette::kGreen, "Claim!").Owner();
-    OnClick(claim, [target] {
-        if (target) target->OnGameEnd();
-    });
-    controller.claim = &claim;
 }

@@ -6,22 +6,25 @@
 #include "activities/minigames/FishingGame.h"
 #include "activities/minigames/MiniGameMonsterFight.h"
 #include "activities/minigames/MiniGamesManager.h"
+#include "core/GM.h"
 #include "core/config/ConfigManager.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/world/Collider.h"
 #include "presentation/minigames/ClickAction.h"
 #include "presentation/minigames/MiniGameFloatingButton.h"
 #include "presentation/minigames/MiniGamePalette.h"
 #include "presentation/minigames/MiniGameScenes.h"
 #include "presentation/minigames/MiniGameWidgets.h"
+#include "presentation/minigames/MonsterFightArena.h"
 #include "presentation/minigames/MonsterSprite.h"
 #include "presentation/minigames/UICoverPanel.h"
+#include "presentation/minigames/UIMiniGameResult.h"
 #include "presentation/minigames/UIMonsterFight.h"
 #include "presentation/minigames/UIMonsterFightPopup.h"
+#include "presentation/ui/UIOverlayManager.h"
 
 namespace {
 
@@ -107,6 +110,21 @@ UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
     return overlay;
 }
 
+// The monster is drawn with the interface, right above the buildings' markers and bubbles and below the
+// windows.
+engine::SceneObject& BuildMonster(engine::SceneObject& windows, engine::SceneObject& fightObject) {
+    engine::SceneObject& interfaceRoot = windows.Parent() ? *windows.Parent() : windows;
+    engine::SceneObject& monster = interfaceRoot.CreateChild("Monster");
+    const GM* hub = GM::Instance();
+    if (const UIOverlayManager* overlays = hub ? hub->UIOverlay() : nullptr;
+        overlays && overlays->Owner().Parent() == &interfaceRoot) {
+        monster.SetSiblingIndex(overlays->Owner().SiblingIndex() + 1);
+    }
+    monster.AddComponent<MonsterSprite>().anchor = &fightObject;
+    monster.SetActive(false);
+    return monster;
+}
+
 UICoverPanel& BuildCoverPanel(engine::Scene& scene) {
     engine::SceneObject& root = scene.CreateObject("CoverPanel");
     root.AddComponent<engine::Canvas>();
@@ -133,6 +151,7 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
     const ConfigManager* configs = FindConfigs(scene);
     engine::SceneObject& root = scene.CreateObject("MiniGames");
     auto& manager = root.AddComponent<MiniGamesManager>();
+    root.AddComponent<UIMiniGameResult>();
 
     auto* fightConfig = Find<MonsterFightConfig>(configs);
     engine::SceneObject& fightObject = root.CreateChild("MonsterFight");
@@ -140,10 +159,8 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
     auto& fight = fightObject.AddComponent<MiniGameMonsterFight>();
     fight.config = fightConfig;
     fight.windowsToStay = {WindowID::SoftCurrencyTopWidget, WindowID::HardCurrencyTopWidget};
-    engine::SceneObject& monster = fightObject.CreateChild("Monster");
-    monster.AddComponent<MonsterSprite>();
-    monster.AddComponent<engine::CircleCollider>().radius = monster.GetComponent<MonsterSprite>()->radius;
-    fight.monster = &monster;
+    MonsterFightArena::Build(fightObject);
+    fight.monster = &BuildMonster(windows, fightObject);
     fight.ui = &BuildFightOverlay(windows);
     fightObject.SetActive(false);
 
