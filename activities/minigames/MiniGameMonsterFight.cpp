@@ -55,6 +55,10 @@ void MiniGameMonsterFight::Play() {
         [] { Events::OnMiniGameCancelled.Raise(); });
 }
 
+double MiniGameMonsterFight::TapGain(double earningPerSecond, float pctPerTap) {
+    return ModManager::CalcAll(earningPerSecond * pctPerTap / 100 + 1, ModType::MiniGameProfits);
+}
+
 void MiniGameMonsterFight::SetGame(bool boosted) {
     const MonsterFightConfig* fight = config.Get();
     if (!fight) return;
@@ -93,7 +97,7 @@ void MiniGameMonsterFight::OnTap(const engine::RaycastHit& hit) {
     const MonsterFightConfig* fight = config.Get();
     if (!gameActive_ || !fight) return;
     const float pct = boosted_ ? fight->ipsPctPerTabAd : fight->ipsPctPerTap;
-    amountEarned_ += ModManager::CalcAll(earningPerSecond_ * pct / 100 + 1, ModType::MiniGameProfits);
+    amountEarned_ += TapGain(earningPerSecond_, pct);
     ++hits_;
 
     engine::SceneObject& ring = GameObject().CreateChild("TapRing");

@@ -35,6 +35,9 @@ public:
 
     const MiniGamesConfig* Config() const override { return config.Get(); }
     void Play() override;
+    // What one tap earns at an income per second and a per-tap share: the share plus one, through the
+    // mini-game profit modifiers.
+    static double TapGain(double earningPerSecond, float pctPerTap);
     // Starts the fight; taps count from now on.
     void SetGame(bool boosted);
 

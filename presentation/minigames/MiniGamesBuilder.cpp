@@ -99,7 +99,8 @@ void BuildFloatingButton(engine::SceneObject& windows, WindowID id, uint64_t gam
 }
 
 UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
-    engine::SceneObject& root = Box(windows, "Monster fight overlay", {0.5f, 1}, {0, -260}, {700, 240});
+    // Below the top bar's income and island progress, which stay on show during the fight.
+    engine::SceneObject& root = Box(windows, "Monster fight overlay", {0.5f, 1}, {0, -620}, {700, 240});
     Fill(root, palette::kBar, 30);
     auto& overlay = root.AddComponent<UIMonsterFight>();
     overlay.timerText =

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "activities/minigames/MiniGameMonsterFight.h"
 #include "core/Events.h"
 #include "core/InputManager.h"
+#include "core/NumberUtils.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "presentation/camera/TapController.h"
 #include "presentation/minigames/MonsterFightArena.h"
+#include "presentation/minigames/UIMonsterFightPopup.h"
 #include "presentation/windows/FloatingButton.h"
 #include "presentation/windows/UIWindow.h"
 #include "presentation/windows/WindowManager.h"
@@ -110,6 +114,23 @@ TEST_F(MonsterFightTest, TheCameraLooksDownOnTheMonsterAndComesBackToWhereThePla
     EXPECT_NEAR(after.x, 3, 1e-3f);
     EXPECT_NEAR(after.y, -2, 1e-3f);
     EXPECT_EQ(after.z, 10);
+}
+
+TEST_F(MonsterFightTest, ThePopupSaysWhatATapEarnsAndATapEarnsJustThat) {
+    config.ipsPctPerTap = 5;
+    config.ipsPctPerTabAd = 15;
+    for (const auto& [perSecond, normal, boosted] :
+         {std::tuple{200.0, "11", "31"}, std::tuple{0.0, "1", "1"}, std::tuple{30.0, "2.5", "5.5"}}) {
+        income.perSecond = perSecond;
+        EXPECT_EQ(UIMonsterFightPopup::PerTapText(config.ipsPctPerTap),
+                  std::string("<sprite=0>") + normal + " <size=70%>per tap");
+        EXPECT_EQ(UIMonsterFightPopup::PerTapText(config.ipsPctPerTabAd),
+                  std::string("<sprite=0>") + boosted + " <size=70%>per tap");
+    }
+
+    fight->SetGame(false);
+    Tap({540, 900});
+    EXPECT_EQ(NumberUtils::Format(fight->AmountEarned()), "2.5");
 }
 
 TEST_F(MonsterFightTest, TapsStopCountingOnceTheMonsterHasDied) {
