@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/minigames/ClickAction.h"
 #include "presentation/minigames/MiniGamePalette.h"
@@ -32,7 +33,7 @@ constexpr engine::Color kDim{0, 0, 0, 0.55f};
 constexpr engine::Vec2 kCardSize{840, 780};
 constexpr float kGrowSeconds = 0.25f;
 
-// The colours of a game's card: the fight's monster purple, the coconut grove's green, the lagoon's blue.
+// The colours of a game's card: the fight's monster purple, a coconut's shell, the lagoon's blue.
 struct CardLook {
     engine::Color panel;
     engine::Color button;
@@ -43,7 +44,7 @@ CardLook LookOf(uint64_t gameId) {
     if (dynamic_cast<const MonsterFightConfig*>(config))
         return {engine::Color::FromRgb(0x5c2d7a), palette::kRed};
     if (dynamic_cast<const CocoSliveConfig*>(config))
-        return {engine::Color::FromRgb(0x14503f), palette::kGreen};
+        return {engine::Color::FromRgb(0x7a4a26), palette::kGreen};
     if (dynamic_cast<const FishingConfig*>(config)) return {engine::Color::FromRgb(0x125c7c), palette::kBlue};
     return {ui_palette::kPanelHeader, palette::kGreen};
 }
@@ -132,7 +133,11 @@ void UIMiniGameResult::Show(const MiniGameResult& result, std::function<void()> 
     if (result.item) {
         card.amountText->text = AmountLabel(*result.item, result.credited);
     } else {
+        // Nothing paid: the words take the amount's place too.
         card.amountText->Owner().SetActive(false);
+        auto* detail = card.detailText->Owner().Parent()->GetComponent<engine::RectTransform>();
+        detail->sizeDelta = {740, 300};
+        detail->SetAnchoredPosition({0, -340});
     }
     const engine::Ref<UIMiniGameResultCard> target(&card);
     OnClick(CaptionButton(body, "Continue", {0.5f, 0}, {0, 110}, {480, 130}, look.button,
