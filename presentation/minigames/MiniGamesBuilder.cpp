@@ -126,25 +126,6 @@ engine::SceneObject& BuildMonster(engine::SceneObject& windows, engine::SceneObj
     return monster;
 }
 
-UICoverPanel& BuildCoverPanel(engine::Scene& scene) {
-    engine::SceneObject& root = scene.CreateObject("CoverPanel");
-    root.AddComponent<engine::Canvas>();
-    auto& cover = root.AddComponent<UICoverPanel>();
-    engine::SceneObject& content = Cover(root, "Content");
-    for (const bool isLeft : {true, false}) {
-        engine::SceneObject& half = content.CreateChild(isLeft ? "Left" : "Right");
-        auto& rect = half.AddComponent<engine::RectTransform>();
-        rect.anchorMin = {isLeft ? 0.f : 0.5f, 0};
-        rect.anchorMax = {isLeft ? 0.5f : 1.f, 1};
-        rect.sizeDelta = {0, 0};
-        Fill(half, isLeft ? engine::Color::FromRgb(0x2f7fc8) : engine::Color::FromRgb(0x2a72b5));
-        (isLeft ? cover.left : cover.right) = &half;
-    }
-    cover.content = &content;
-    content.SetActive(false);
-    return cover;
-}
-
 }  // namespace
 
 void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
@@ -198,7 +179,7 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
                         -180, palette::kBlue);
 
     // Last, so that it covers everything else of the scene.
-    UICoverPanel& cover = BuildCoverPanel(scene);
+    UICoverPanel& cover = UICoverPanel::Build(scene);
     coco.scene.cover = &cover;
     fishing.scene.cover = &cover;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,9 @@
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/buildings/UIBuildingBuy.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/minigames/UICoverPanel.h"
 #include "presentation/minigames/UIMiniGameResult.h"
+#include "presentation/scenes/GameplayScene.h"
 #include "tests/support/WholeGameTest.h"
 
 namespace {
@@ -177,6 +180,33 @@ TEST(MiniGameResultAmountTest, ACreditReadsDigitByDigitUpToABillionThenInTheShor
                                                                {999999999, "999,999,999"},
                                                                {2.5e9, "2.5B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(UIMiniGameResult::AmountText(amount), text) << amount;
+}
+
+TEST_F(MiniGamesPlayedTest, TheCoverShutsOverWhatIsOnShowBothWays) {
+    const auto coverShut = [](std::string_view scene) {
+        const engine::Scene* loaded = engine::SceneManager::Find(scene);
+        const UICoverPanel* cover = loaded ? UICoverPanel::Of(*loaded) : nullptr;
+        return cover && cover->content && cover->content->ActiveSelf();
+    };
+    Start(App::Configs->Get<CocoSliveConfig>()->id);
+    StepSeconds(1.1);
+    // The game, drawn over the island, opens its own cover.
+    ASSERT_TRUE(engine::SceneManager::IsLoaded(CocoSliceGame::kSceneName));
+    EXPECT_TRUE(coverShut(CocoSliceGame::kSceneName));
+    StepSeconds(1.1);
+    EXPECT_FALSE(coverShut(CocoSliceGame::kSceneName));
+
+    Tap(kCocoSliceQuit);
+    ASSERT_NE(WaitForCard(1), nullptr);
+    Tap(CenterOf(*Card()->Owner().FindChild("Continue")));
+    StepSeconds(0.5);
+    EXPECT_TRUE(coverShut(CocoSliceGame::kSceneName)) << "the game is not covered on the way out";
+    StepSeconds(0.7);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(CocoSliceGame::kSceneName));
+    EXPECT_TRUE(coverShut(GameplayScene::kName)) << "the island shows without its cover opening";
+    StepSeconds(1.1);
+    EXPECT_FALSE(coverShut(GameplayScene::kName));
+    EXPECT_EQ(ended.size(), 1u);
 }
 
 class MiniGameResultTest;
