@@ -101,7 +101,10 @@ void BuildFloatingButton(engine::SceneObject& windows, WindowID id, uint64_t gam
 UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
     // Below the top bar's income and island progress, which stay on show during the fight.
     engine::SceneObject& root = Box(windows, "Monster fight overlay", {0.5f, 1}, {0, -620}, {700, 240});
-    Fill(root, palette::kBar, 30);
+    // Nearly opaque: it stands over the island, and the markers under it should not read through.
+    engine::Color back = palette::kBar;
+    back.a = 0.94f;
+    Fill(root, back, 30);
     auto& overlay = root.AddComponent<UIMonsterFight>();
     overlay.timerText =
         &Label(Box(root, "Timer", {0.5f, 1}, {0, -70}, {600, 100}), "", palette::kTitleSize, palette::kWhite);
