@@ -1,6 +1,7 @@
 #include "activities/minigames/FishingController.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/MRnd.h"
 #include "core/MiniGameResultPresenter.h"

@@ -32,22 +32,22 @@ void CameraController::Awake() {
 }
 
 void CameraController::OnEnable() {
-    gestures_.push_back(engine::Gestures::OnDrag([this](const engine::DragGesture& drag) {
+    subscriptions_.push_back(engine::Gestures::OnDrag([this](const engine::DragGesture& drag) {
         if (drag.fingerCount == 1 && panHeld && panHeld()) return;
         Pan(drag.screenDelta);
     }));
-    gestures_.push_back(engine::Gestures::OnPinch([this](const engine::PinchGesture& pinch) {
+    subscriptions_.push_back(engine::Gestures::OnPinch([this](const engine::PinchGesture& pinch) {
         if (pinch.scale > 0) Zoom(1 / pinch.scale);
     }));
-    gestures_.push_back(
+    subscriptions_.push_back(
         engine::Gestures::OnWheel([this](float steps) { Zoom(std::pow(wheelZoomFactor, steps)); }));
-    gestures_.push_back(Events::OnMiniGameStarted.Add([this](uint64_t) { HoldForMiniGame(); }));
-    gestures_.push_back(Events::OnMiniGameEnded.Add([this](uint64_t) { ReleaseFromMiniGame(); }));
-    gestures_.push_back(Events::OnMiniGameCancelled.Add([this] { ReleaseFromMiniGame(); }));
+    subscriptions_.push_back(Events::OnMiniGameStarted.Add([this](uint64_t) { HoldForMiniGame(); }));
+    subscriptions_.push_back(Events::OnMiniGameEnded.Add([this](uint64_t) { ReleaseFromMiniGame(); }));
+    subscriptions_.push_back(Events::OnMiniGameCancelled.Add([this] { ReleaseFromMiniGame(); }));
 }
 
 void CameraController::OnDisable() {
-    gestures_.clear();
+    subscriptions_.clear();
     ReleaseFromMiniGame();
 }
 

@@ -53,8 +53,6 @@ public:
     void DisableControls() { controlsEnabled_ = false; }
     void EnableControls() { controlsEnabled_ = true; }
     bool ControlsEnabled() const { return controlsEnabled_; }
-    // A mini-game is on: its fingers belong to the game, so the player's pan and zoom are off.
-    bool HeldByMiniGame() const { return heldView_.has_value(); }
 
     // Moves the view by a screen distance, as a finger drags the island, within the limits.
     void Pan(engine::Vec2 screenDelta);
@@ -83,5 +81,5 @@ private:
     engine::Vec3 startPosition_;
     bool controlsEnabled_ = true;
     std::optional<View> heldView_;
-    std::vector<engine::Subscription> gestures_;
+    std::vector<engine::Subscription> subscriptions_;
 };
