@@ -156,7 +156,6 @@ engine::Routine MiniGameMonsterFight::TimeEnd() {
     amountEarned_ += kEndBonus;
     const ItemConfig* reward = fight->reward.Get();
     const double credited = minigame_payout::Credit(reward, amountEarned_);
-    minigame_payout::FlyTokens(reward, credited, 10);
     co_await engine::WaitSeconds{0.5f};
 
     if (ui) ui->Hide();
@@ -165,9 +164,12 @@ engine::Routine MiniGameMonsterFight::TimeEnd() {
     resultOnShow_ = true;
     const MiniGameResult result{fight->id, "Monster defeated!",
                                 std::to_string(hits_) + (hits_ == 1 ? " hit" : " hits"), reward, credited};
-    MiniGameResultPresenter::Present(result, [self = engine::Ref<MiniGameMonsterFight>(this)] {
-        if (self) self->resultOnShow_ = false;
-    });
+    // The coins fly to the counter as the card goes, from its button when it is pressed.
+    MiniGameResultPresenter::Present(result,
+                                     [self = engine::Ref<MiniGameMonsterFight>(this), reward, credited] {
+                                         minigame_payout::FlyTokens(reward, credited, 10);
+                                         if (self) self->resultOnShow_ = false;
+                                     });
     co_await engine::WaitWhile{[this] { return resultOnShow_; }};
 
     co_await FlyCamera(cameraStart_);
