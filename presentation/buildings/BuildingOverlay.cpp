@@ -1,18 +1,35 @@
 #include "presentation/buildings/BuildingOverlay.h"
 
+#include "core/GM.h"
+#include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "presentation/buildings/BuildingComponent.h"
+#include "presentation/ui/OverlayClip.h"
+#include "presentation/ui/UIOverlayManager.h"
+
+namespace {
+
+OverlayBand CurrentBand() {
+    const UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
+    return overlay ? overlay->Band() : OverlayBand::Everywhere();
+}
+
+}  // namespace
 
 BuildingOverlay::View BuildingOverlay::CurrentView() const {
     const BuildingComponent* target = building.Get();
     const engine::Camera* camera = engine::Camera::Main();
     if (!target || !camera) return {};
-    return {camera, camera->GetTransform().WorldPosition(), camera->orthographicSize, engine::Screen::Size(),
-            target->GetTransform().WorldPosition() + worldOffset};
+    return {camera,
+            camera->GetTransform().WorldPosition(),
+            camera->orthographicSize,
+            engine::Screen::Size(),
+            target->GetTransform().WorldPosition() + worldOffset,
+            CurrentBand()};
 }
 
 void BuildingOverlay::LateUpdate() {
@@ -30,4 +47,5 @@ void BuildingOverlay::Place() {
     const engine::Vec2 units = canvas_->SizeInUnits();
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->SetAnchoredPosition({screen.x / scale, units.y - screen.y / scale});
+    if (auto* clip = Owner().GetComponent<OverlayClip>()) clip->Keep(view.band);
 }

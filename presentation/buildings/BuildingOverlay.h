@@ -3,6 +3,7 @@
 #include "core/MonoBase.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "presentation/ui/OverlayBand.h"
 
 class BuildingComponent;
 namespace engine {
@@ -18,12 +19,12 @@ public:
     // World units from the building's foot to the overlay's pivot, so it keeps its place at every zoom.
     engine::Vec3 worldOffset{0, 0, 0};
 
-    // Moves the overlay over its building now.
+    // Moves the overlay over its building now, and shows it only while it is wholly between the bars.
     void Place();
 
 protected:
-    // Follows the building only when the camera, the screen or the building moved: the balance simulator
-    // runs thousands of frames a second with every overlay standing still.
+    // Follows the building only when the camera, the screen, the building or the bars moved: the balance
+    // simulator runs thousands of frames a second with every overlay standing still.
     void LateUpdate() override;
 
 private:
@@ -34,6 +35,7 @@ private:
         float orthographicSize = 0;
         engine::Vec2 screenSize{};
         engine::Vec3 anchor{};
+        OverlayBand band{};
         friend bool operator==(const View&, const View&) = default;
     };
     View CurrentView() const;

@@ -22,6 +22,10 @@ struct MainScreen {
     UIMainMenuButton* settings = nullptr;
     // The chest beside the income per second.
     UIMainMenuButton* offlineStorage = nullptr;
+    // The bars the map's overlays keep clear of: along the top, the menu and the upgrade mode's bar above it.
+    engine::SceneObject* topBar = nullptr;
+    engine::SceneObject* menuBar = nullptr;
+    engine::SceneObject* upgradeModeBar = nullptr;
 };
 
 // Builds the main screen over the island under the interface root: the top bar with the coin and gem

@@ -13,6 +13,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,6 +22,7 @@
 #include "presentation/effects/RewardPresentation.h"
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
+#include "presentation/ui/UIOverlayManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/GameplayWorld.h"
 #include "presentation/world/IslandScenes.h"
@@ -80,6 +82,15 @@ void BuildSceneHub(engine::Scene& scene, const GameConfig* game) {
     hub.hardCurrencyConfig = game->hardCurrency.Get();
 }
 
+// The buildings' bubbles, buttons and panels lie under the main screen and show only between its bars.
+void KeepOverlaysBetweenTheBars(const MainScreen& screen) {
+    UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
+    if (!overlay) return;
+    overlay->Owner().SetAsFirstSibling();
+    overlay->barsAbove = {screen.topBar};
+    overlay->barsBelow = {screen.menuBar, screen.upgradeModeBar};
+}
+
 const GameConfig* FindGameConfig(const MasterConfig* content) {
     if (!content) return nullptr;
     for (ScriptableConfig* config : content->configs) {
@@ -107,6 +118,6 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);
     BuildMiniRewards(scene);
-    BuildMainScreen(interface.root, interface.windows, game);
+    KeepOverlaysBetweenTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
 }

@@ -6,15 +6,19 @@
 #include "core/MonoBase.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "presentation/ui/OverlayBand.h"
 
 class UIBuildingBuy;
 class UIBuildingUpgrade;
 class UIClaimCoinBounceTween;
 class UIClaimGenerator;
 class UIClaimValueTextTween;
+class UpgradePanelFocus;
 
 // The interface layer over the island: it makes every building's claim bubble, upgrade panel and buy button
 // in layers of its own, and plays the coins and amounts that a collect sends up, reusing the finished ones.
+// Nothing of it shows over the bars of the main screen: a piece that is not wholly inside the band between
+// them is switched off until it is back.
 class UIOverlayManager : public MonoBase {
 public:
     // Each template makes one inactive instance under the parent it is given.
@@ -33,6 +37,13 @@ public:
     engine::Ref<engine::SceneObject> claimWidgetsParent;
     engine::Ref<engine::SceneObject> claimTextValueWidgetParent;
     engine::Ref<engine::SceneObject> upgradeParent;
+    // Which building's upgrade panel shows in full, on the upgrade panels' layer.
+    engine::Ref<UpgradePanelFocus> upgradeFocus;
+
+    // The bars the overlays keep clear of, along the top of the screen and along its bottom; hidden ones do
+    // not count.
+    std::vector<engine::Ref<engine::SceneObject>> barsAbove;
+    std::vector<engine::Ref<engine::SceneObject>> barsBelow;
 
     // Effects that have played to their end, waiting for the next collect.
     std::vector<engine::Ref<UIClaimCoinBounceTween>> freeCoinTweens;
@@ -52,19 +63,25 @@ public:
     void PlayClaimJumpCoin(engine::Vec2 position);
     void PlayClaimTextValue(engine::Vec2 position, double value);
 
+    // The band between the bars, in canvas units from the bottom of the screen, measured at the start of
+    // this frame's late pass before the overlays follow the camera; unbounded without bars.
+    OverlayBand Band() const { return band_; }
+
     // Destroys every claim bubble, upgrade panel and buy button: the island is about to be rebuilt.
     void ClearAll();
     // Destroys the node's children, from the last to the first.
     static void DestroyChildren(engine::SceneObject* node);
 
 protected:
-    // Panels of neighbouring buildings overlap: the higher a panel stands on the screen, the later it is
-    // drawn, so the price along every panel's lower edge stays in sight.
+    // Measures the band, then keeps the coins and amounts flying from the bubbles inside it.
     void LateUpdate() override;
 
 private:
+    OverlayBand MeasureBand() const;
     template <class T>
     T* Register(const Template<T>& make, engine::SceneObject* parent);
     template <class T>
     T* TakeFree(std::vector<engine::Ref<T>>& free, const Template<T>& make, engine::SceneObject* parent);
+
+    OverlayBand band_ = OverlayBand::Everywhere();
 };
