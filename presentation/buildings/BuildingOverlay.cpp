@@ -13,9 +13,8 @@
 
 namespace {
 
-OverlayBand CurrentBand() {
-    const UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
-    return overlay ? overlay->Band() : OverlayBand::Everywhere();
+const UIOverlayManager* Overlay() {
+    return GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ BuildingOverlay::View BuildingOverlay::CurrentView() const {
             camera->orthographicSize,
             engine::Screen::Size(),
             target->GetTransform().WorldPosition() + worldOffset,
-            CurrentBand()};
+            Overlay() ? Overlay()->BarsVersion() : 0};
 }
 
 void BuildingOverlay::LateUpdate() {
@@ -47,5 +46,6 @@ void BuildingOverlay::Place() {
     const engine::Vec2 units = canvas_->SizeInUnits();
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->SetAnchoredPosition({screen.x / scale, units.y - screen.y / scale});
-    if (auto* clip = Owner().GetComponent<OverlayClip>()) clip->Keep(view.band);
+    const UIOverlayManager* overlay = Overlay();
+    if (auto* clip = Owner().GetComponent<OverlayClip>(); clip && overlay) clip->Keep(overlay->Bars());
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/MonoBase.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "presentation/ui/OverlayBand.h"
 
 class BuildingComponent;
 namespace engine {
@@ -19,7 +20,7 @@ public:
     // World units from the building's foot to the overlay's pivot, so it keeps its place at every zoom.
     engine::Vec3 worldOffset{0, 0, 0};
 
-    // Moves the overlay over its building now, and shows it only while it is wholly between the bars.
+    // Moves the overlay over its building now, and shows it only while it is clear of the bars.
     void Place();
 
 protected:
@@ -35,7 +36,7 @@ private:
         float orthographicSize = 0;
         engine::Vec2 screenSize{};
         engine::Vec3 anchor{};
-        OverlayBand band{};
+        uint64_t barsVersion = 0;
         friend bool operator==(const View&, const View&) = default;
     };
     View CurrentView() const;

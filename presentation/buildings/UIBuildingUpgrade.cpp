@@ -30,6 +30,10 @@ namespace {
 constexpr engine::Vec2 kPanelSize{440, 300};
 constexpr engine::Vec2 kTagSize{120, 120};
 constexpr engine::Vec2 kArrowSize{110, 128};
+// The arrows overlap the panel's sides a little.
+constexpr float kArrowX = kPanelSize.x / 2 + kArrowSize.x / 2 - 8;
+// What the focused building shows: the panel with its arrows.
+constexpr engine::Vec2 kFullSize{2 * kArrowX + kArrowSize.x, kPanelSize.y};
 constexpr engine::Vec3 kOverTheBuilding{0, 0.4f, 0};
 constexpr engine::Vec2 kSliderSize{260, 22};
 constexpr char kActiveArt[] = "overlays/upgrade_panel";
@@ -61,7 +65,7 @@ UIBuildingUpgrade* UIBuildingUpgrade::Create(engine::SceneObject& parent) {
     panel.tag = &tag;
 
     engine::SceneObject& full = root.CreateChild("Panel");
-    full.AddComponent<engine::RectTransform>().StretchToParent();
+    full.AddComponent<engine::RectTransform>().sizeDelta = kPanelSize;
     auto& background = full.AddComponent<engine::Image>();
     background.sprite = kActiveArt;
     panel.background = &background;
@@ -87,11 +91,10 @@ UIBuildingUpgrade* UIBuildingUpgrade::Create(engine::SceneObject& parent) {
     panel.priceText = &Label(full, "Price", {0, -92}, {360, 60}, 40, building_palette::kWhite);
     panel.priceText->richText = true;
     // Either side of the panel, clear of the price the finger holds.
-    const float arrowX = kPanelSize.x / 2 + kArrowSize.x / 2 - 8;
-    panel.btnPrevious =
-        &ui::Button(full, "Previous", ui::Centered(kArrowSize, {-arrowX, -20}), ButtonType::Blue, "<b>‹</b>");
+    panel.btnPrevious = &ui::Button(full, "Previous", ui::Centered(kArrowSize, {-kArrowX, -20}),
+                                    ButtonType::Blue, "<b>‹</b>");
     panel.btnNext =
-        &ui::Button(full, "Next", ui::Centered(kArrowSize, {arrowX, -20}), ButtonType::Blue, "<b>›</b>");
+        &ui::Button(full, "Next", ui::Centered(kArrowSize, {kArrowX, -20}), ButtonType::Blue, "<b>›</b>");
     panel.previous_ = panel.btnPrevious->onClick.Add([&panel] { panel.StepFocus(-1); });
     panel.next_ = panel.btnNext->onClick.Add([&panel] { panel.StepFocus(1); });
     panel.full = &full;
@@ -147,7 +150,7 @@ void UIBuildingUpgrade::ShowInFull(bool shown) {
     inFull_ = shown;
     if (tag) tag->SetActive(!shown);
     if (full) full->SetActive(shown);
-    if (engine::RectTransform* rect = Rect()) rect->sizeDelta = shown ? kPanelSize : kTagSize;
+    if (engine::RectTransform* rect = Rect()) rect->sizeDelta = shown ? kFullSize : kTagSize;
     if (!shown) held_ = false;
     if (Owner().ActiveInHierarchy()) Place();
 }

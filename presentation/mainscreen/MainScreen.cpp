@@ -94,7 +94,6 @@ UIMainMenuButton& AddOpener(engine::SceneObject& parent, const char* name, const
 void BuildTopBar(engine::SceneObject& hud, const GameConfig* game, MainScreen& screen) {
     auto& bar = ui::Panel(hud, "TopBar", ui::Pinned({0.5f, 1}, {0, 0}, {1080, kTopBarHeight}), kTopBar);
     bar.raycastTarget = false;
-    screen.topBar = &bar.Owner();
     ItemConfig* soft = game ? game->softCurrency.Get() : nullptr;
     ItemConfig* hard = game ? game->hardCurrency.Get() : nullptr;
     screen.coins = &AddCounter(bar.Owner(), "Coins", ui::Pinned({0, 0.5f}, {28, 10}, {400, 100}), soft,
@@ -142,7 +141,6 @@ constexpr float kMenuGap = (1080 - kMenuButtons * kMenuButtonWidth) / (kMenuButt
 
 void BuildMenu(engine::SceneObject& hud, MainScreen& screen) {
     auto& menu = ui::Panel(hud, "Menu", ui::Pinned({0.5f, 0}, {0, 0}, {1080, kMenuHeight}), kTopBar);
-    screen.menuBar = &menu.Owner();
     float x = kMenuGap;
     for (const MenuEntry& entry : kMenu) {
         screen.menu.push_back(&AddOpener(menu.Owner(), entry.name,

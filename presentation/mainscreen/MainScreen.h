@@ -12,6 +12,7 @@ class SceneObject;
 
 // The parts of the main screen that other pieces of the game reach.
 struct MainScreen {
+    // Its children are the bars and the pieces beside them, which the map's overlays keep clear of.
     engine::SceneObject* hud = nullptr;
     UICurrencyWidget* coins = nullptr;
     UICurrencyWidget* gems = nullptr;
@@ -22,9 +23,7 @@ struct MainScreen {
     UIMainMenuButton* settings = nullptr;
     // The chest beside the income per second.
     UIMainMenuButton* offlineStorage = nullptr;
-    // The bars the map's overlays keep clear of: along the top, the menu and the upgrade mode's bar above it.
-    engine::SceneObject* topBar = nullptr;
-    engine::SceneObject* menuBar = nullptr;
+    // The upgrade mode's bar above the menu, which the map's overlays keep clear of like the bars.
     engine::SceneObject* upgradeModeBar = nullptr;
 };
 

@@ -82,13 +82,14 @@ void BuildSceneHub(engine::Scene& scene, const GameConfig* game) {
     hub.hardCurrencyConfig = game->hardCurrency.Get();
 }
 
-// The buildings' bubbles, buttons and panels lie under the main screen and show only between its bars.
-void KeepOverlaysBetweenTheBars(const MainScreen& screen) {
+// The buildings' bubbles, buttons and panels lie under the main screen and show only clear of its pieces
+// (the top bar, the menu and what stands beside them) and of the upgrade mode's bar.
+void KeepOverlaysClearOfTheBars(const MainScreen& screen) {
     UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
-    if (!overlay) return;
+    if (!overlay || !screen.hud) return;
     overlay->Owner().SetAsFirstSibling();
-    overlay->barsAbove = {screen.topBar};
-    overlay->barsBelow = {screen.menuBar, screen.upgradeModeBar};
+    for (const auto& piece : screen.hud->Children()) overlay->bars.emplace_back(piece.get());
+    overlay->bars.emplace_back(screen.upgradeModeBar);
 }
 
 const GameConfig* FindGameConfig(const MasterConfig* content) {
@@ -118,6 +119,6 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);
     BuildMiniRewards(scene);
-    KeepOverlaysBetweenTheBars(BuildMainScreen(interface.root, interface.windows, game));
+    KeepOverlaysClearOfTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
 }

@@ -6,16 +6,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-OverlayBand OverlayClip::SpanOf(const engine::SceneObject& overlay) {
+engine::Rect OverlayClip::RectOf(const engine::SceneObject& overlay) {
     const auto* rect = overlay.GetComponent<engine::RectTransform>();
     if (!rect) return {};
-    const float bottom = rect->AnchoredPosition().y - rect->pivot.y * rect->sizeDelta.y;
-    return {bottom, bottom + rect->sizeDelta.y};
+    const engine::Vec2 pivot = rect->AnchoredPosition();
+    const engine::Vec2 size = rect->sizeDelta;
+    return {pivot.x - rect->pivot.x * size.x, pivot.y - rect->pivot.y * size.y, size.x, size.y};
 }
 
-void OverlayClip::Keep(OverlayBand band) {
-    const OverlayBand span = SpanOf(Owner());
-    const bool inside = band.Holds(span.bottom, span.top);
+void OverlayClip::Keep(const OverlayBars& bars) {
+    const bool inside = bars.Allow(RectOf(Owner()));
     if (inside == inside_) return;
     inside_ = inside;
     std::vector<engine::Graphic*> graphics;

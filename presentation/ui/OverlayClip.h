@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "presentation/ui/OverlayBand.h"
+#include "engine/Math.h"
+#include "presentation/ui/OverlayBars.h"
 
-// Keeps one overlay of the map off the bars: while its rectangle, at its full size, is not wholly inside the
-// band between the top bar and the bottom menu, its pictures and texts are off, so it neither draws nor takes
-// a finger. Its object stays active, so what the game shows or hides and the tweens playing on it go on.
+// Keeps one overlay of the map off the bars: while its rectangle, at its full size, touches one of them, its
+// pictures and texts are off, so it neither draws nor takes a finger. Its object stays active, so what the
+// game shows or hides and the tweens playing on it go on.
 class OverlayClip : public engine::Component {
 public:
-    void Keep(OverlayBand band);
+    void Keep(const OverlayBars& bars);
     bool Inside() const { return inside_; }
 
-    // The overlay's heights at scale 1 in its layer, which covers the whole canvas.
-    static OverlayBand SpanOf(const engine::SceneObject& overlay);
+    // The overlay's rectangle at scale 1 in its layer, which covers the whole canvas.
+    static engine::Rect RectOf(const engine::SceneObject& overlay);
 
 private:
     bool inside_ = true;

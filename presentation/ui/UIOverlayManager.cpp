@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/Log.h"
@@ -104,34 +105,32 @@ void UIOverlayManager::PlayClaimTextValue(engine::Vec2 position, double value) {
     });
 }
 
-OverlayBand UIOverlayManager::MeasureBand() const {
+void UIOverlayManager::MeasureBars() {
     const engine::Canvas* canvas = engine::Canvas::Of(Owner());
-    if (!canvas) return {};
+    if (!canvas) return;
     const float scale = canvas->ScaleFactor();
     const float height = canvas->SizeInUnits().y;
-    OverlayBand band{0, height};
-    // Screen pixels count down from the top, canvas units up from the bottom.
-    for (const auto& bar : barsAbove) {
+    measured_.clear();
+    for (const auto& bar : bars) {
         if (!bar || !bar->ActiveInHierarchy()) continue;
+        // Screen pixels count down from the top, canvas units up from the bottom.
         const engine::Rect rect = engine::RectTransform::PlacementOf(*bar).rect;
-        band.top = std::min(band.top, height - (rect.y + rect.height) / scale);
+        measured_.push_back({rect.x / scale, height - (rect.y + rect.height) / scale, rect.width / scale,
+                             rect.height / scale});
     }
-    for (const auto& bar : barsBelow) {
-        if (!bar || !bar->ActiveInHierarchy()) continue;
-        const engine::Rect rect = engine::RectTransform::PlacementOf(*bar).rect;
-        band.bottom = std::max(band.bottom, height - rect.y / scale);
-    }
-    return band;
+    if (measured_ == bars_.areas) return;
+    std::swap(measured_, bars_.areas);
+    ++barsVersion_;
 }
 
 void UIOverlayManager::LateUpdate() {
-    band_ = MeasureBand();
-    // The buildings' own pieces keep themselves inside when they follow the camera.
+    MeasureBars();
+    // The buildings' own pieces keep themselves clear when they follow the camera.
     for (engine::SceneObject* layer : {claimWidgetsParent.Get(), claimTextValueWidgetParent.Get()}) {
         if (!layer) continue;
         for (const auto& child : layer->Children()) {
             if (!child->ActiveSelf()) continue;
-            if (auto* clip = child->GetComponent<OverlayClip>()) clip->Keep(band_);
+            if (auto* clip = child->GetComponent<OverlayClip>()) clip->Keep(bars_);
         }
     }
 }

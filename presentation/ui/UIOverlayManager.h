@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/MonoBase.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "presentation/ui/OverlayBand.h"
+#include "presentation/ui/OverlayBars.h"
 
 class UIBuildingBuy;
 class UIBuildingUpgrade;
@@ -17,8 +18,8 @@ class UpgradePanelFocus;
 
 // The interface layer over the island: it makes every building's claim bubble, upgrade panel and buy button
 // in layers of its own, and plays the coins and amounts that a collect sends up, reusing the finished ones.
-// Nothing of it shows over the bars of the main screen: a piece that is not wholly inside the band between
-// them is switched off until it is back.
+// Nothing of it shows over the bars of the main screen: a piece that touches one is switched off until it is
+// clear of them again.
 class UIOverlayManager : public MonoBase {
 public:
     // Each template makes one inactive instance under the parent it is given.
@@ -40,10 +41,8 @@ public:
     // Which building's upgrade panel shows in full, on the upgrade panels' layer.
     engine::Ref<UpgradePanelFocus> upgradeFocus;
 
-    // The bars the overlays keep clear of, along the top of the screen and along its bottom; hidden ones do
-    // not count.
-    std::vector<engine::Ref<engine::SceneObject>> barsAbove;
-    std::vector<engine::Ref<engine::SceneObject>> barsBelow;
+    // The pieces of the interface the overlays keep clear of; hidden ones do not count.
+    std::vector<engine::Ref<engine::SceneObject>> bars;
 
     // Effects that have played to their end, waiting for the next collect.
     std::vector<engine::Ref<UIClaimCoinBounceTween>> freeCoinTweens;
@@ -63,9 +62,10 @@ public:
     void PlayClaimJumpCoin(engine::Vec2 position);
     void PlayClaimTextValue(engine::Vec2 position, double value);
 
-    // The band between the bars, in canvas units from the bottom of the screen, measured at the start of
-    // this frame's late pass before the overlays follow the camera; unbounded without bars.
-    OverlayBand Band() const { return band_; }
+    // Where the bars stand, measured at the start of this frame's late pass, before the overlays follow the
+    // camera; the count of changes lets an overlay see cheaply whether they moved.
+    const OverlayBars& Bars() const { return bars_; }
+    uint64_t BarsVersion() const { return barsVersion_; }
 
     // Destroys every claim bubble, upgrade panel and buy button: the island is about to be rebuilt.
     void ClearAll();
@@ -73,15 +73,17 @@ public:
     static void DestroyChildren(engine::SceneObject* node);
 
 protected:
-    // Measures the band, then keeps the coins and amounts flying from the bubbles inside it.
+    // Measures the bars, then keeps the coins and amounts flying from the bubbles clear of them.
     void LateUpdate() override;
 
 private:
-    OverlayBand MeasureBand() const;
+    void MeasureBars();
     template <class T>
     T* Register(const Template<T>& make, engine::SceneObject* parent);
     template <class T>
     T* TakeFree(std::vector<engine::Ref<T>>& free, const Template<T>& make, engine::SceneObject* parent);
 
-    OverlayBand band_ = OverlayBand::Everywhere();
+    OverlayBars bars_;
+    std::vector<engine::Rect> measured_;
+    uint64_t barsVersion_ = 0;
 };

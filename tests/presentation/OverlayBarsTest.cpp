@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,9 +16,9 @@
 
 namespace {
 
-// The first island under a top bar and a bottom menu as tall as the main screen's, which the overlays keep
-// clear of.
-class OverlayBandTest : public BuildingIslandTest {
+// The first island under a top bar and a bottom menu as tall as the main screen's, and a box under the top
+// bar's left end like the prestige tracker, which the overlays keep clear of.
+class OverlayBarsTest : public BuildingIslandTest {
 protected:
     static constexpr float kTopBarHeight = 170;
     static constexpr float kMenuHeight = 230;
@@ -25,8 +27,8 @@ protected:
         overlay = GM::Instance()->UIOverlay();
         ASSERT_NE(overlay, nullptr);
         engine::SceneObject& canvas = engine::Canvas::Of(overlay->Owner())->Owner();
-        overlay->barsAbove = {&Bar(canvas, "Top Bar", 1, kTopBarHeight)};
-        overlay->barsBelow = {&Bar(canvas, "Menu", 0, kMenuHeight)};
+        overlay->bars = {&Bar(canvas, "Top Bar", 1, kTopBarHeight), &Bar(canvas, "Menu", 0, kMenuHeight),
+                         &Box(canvas, "Tracker")};
         Step();
     }
 
@@ -41,6 +43,21 @@ protected:
         return bar;
     }
 
+    static constexpr engine::Vec2 kBoxSize{440, 150};
+    static engine::SceneObject& Box(engine::SceneObject& canvas, const std::string& name) {
+        engine::SceneObject& box = canvas.CreateChild(name);
+        auto& rect = box.AddComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        rect.sizeDelta = kBoxSize;
+        rect.SetAnchoredPosition({0, -kTopBarHeight});
+        return box;
+    }
+
+    engine::Vec2 CanvasSize() const { return engine::Canvas::Of(overlay->Owner())->SizeInUnits(); }
+    bool Clear(const engine::Component& piece) const {
+        return overlay->Bars().Allow(OverlayClip::RectOf(piece.Owner()));
+    }
+
     // The camera glides a little each frame, as a finger drags the map, until the overlay stands so.
     void PanUntil(const std::function<bool()>& reached, float worldStep) {
         engine::Vec3& rig = engine::Camera::Main()->GetTransform().Parent()->localPosition;
@@ -50,8 +67,6 @@ protected:
         }
         ASSERT_TRUE(reached());
     }
-
-    static OverlayBand Span(const engine::Component& piece) { return OverlayClip::SpanOf(piece.Owner()); }
 
     static bool Drawn(const engine::Component& piece) {
         std::vector<engine::Graphic*> graphics;
@@ -79,11 +94,20 @@ protected:
     UIOverlayManager* overlay = nullptr;
 };
 
-TEST_F(OverlayBandTest, TheBandLiesBetweenTheBars) {
-    const float height = engine::Canvas::Of(overlay->Owner())->SizeInUnits().y;
-
-    EXPECT_NEAR(overlay->Band().top, height - kTopBarHeight, 0.5f);
-    EXPECT_NEAR(overlay->Band().bottom, kMenuHeight, 0.5f);
+TEST_F(OverlayBarsTest, TheBarsAreMeasuredInCanvasUnitsFromTheBottom) {
+    const engine::Vec2 size = CanvasSize();
+    const std::vector<engine::Rect> expected{
+        {0, size.y - kTopBarHeight, size.x, kTopBarHeight},
+        {0, 0, size.x, kMenuHeight},
+        {0, size.y - kTopBarHeight - kBoxSize.y, kBoxSize.x, kBoxSize.y}};
+    ASSERT_EQ(overlay->Bars().areas.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const engine::Rect& bar = overlay->Bars().areas[i];
+        EXPECT_NEAR(bar.x, expected[i].x, 0.5f);
+        EXPECT_NEAR(bar.y, expected[i].y, 0.5f);
+        EXPECT_NEAR(bar.width, expected[i].width, 0.5f);
+        EXPECT_NEAR(bar.height, expected[i].height, 0.5f);
+    }
 }
 
 // Dragging the map until a building's piece reaches a bar switches it off, and dragging it back brings it.
@@ -98,7 +122,7 @@ void PrintTo(const CrossingCase& crossing, std::ostream* out) {
     *out << crossing.name;
 }
 
-class OverlayCrossingTest : public OverlayBandTest, public ::testing::WithParamInterface<CrossingCase> {
+class OverlayCrossingTest : public OverlayBarsTest, public ::testing::WithParamInterface<CrossingCase> {
 protected:
     BuildingOverlay& Piece() {
         BuildingComponent& hut = Building(kFishingHut);
@@ -112,17 +136,17 @@ TEST_P(OverlayCrossingTest, APieceReachingABarNeitherDrawsNorTakesAFingerUntilIt
     StepSeconds(0.5);
     BuildingOverlay& piece = Piece();
     const float rigStep = -GetParam().direction * 0.02f;
-    PanUntil([&] { return overlay->Band().Holds(Span(piece).bottom, Span(piece).top); }, -rigStep);
+    PanUntil([&] { return Clear(piece); }, -rigStep);
     ASSERT_TRUE(Drawn(piece));
     ASSERT_TRUE(CatchesAFingerAnywhere(piece));
 
     // Just over the edge: most of it still between the bars.
-    PanUntil([&] { return !overlay->Band().Holds(Span(piece).bottom, Span(piece).top); }, rigStep);
+    PanUntil([&] { return !Clear(piece); }, rigStep);
     EXPECT_FALSE(Drawn(piece));
     EXPECT_FALSE(CatchesAFingerAnywhere(piece));
     EXPECT_TRUE(piece.Owner().ActiveSelf()) << "what the game shows stays shown";
 
-    PanUntil([&] { return overlay->Band().Holds(Span(piece).bottom, Span(piece).top); }, -rigStep);
+    PanUntil([&] { return Clear(piece); }, -rigStep);
     EXPECT_TRUE(Drawn(piece));
     EXPECT_TRUE(CatchesAFingerAnywhere(piece));
 }
@@ -136,32 +160,47 @@ INSTANTIATE_TEST_SUITE_P(Pieces, OverlayCrossingTest,
                              return std::string(crossing.param.name);
                          });
 
-TEST_F(OverlayBandTest, ABarShownLaterNarrowsTheBand) {
+TEST_F(OverlayBarsTest, AHiddenBarCountsOnlyOnceItShows) {
     engine::SceneObject& canvas = engine::Canvas::Of(overlay->Owner())->Owner();
     engine::SceneObject& upgradeBar = Bar(canvas, "Upgrade Mode", 0, kMenuHeight + 400);
     upgradeBar.SetActive(false);
-    overlay->barsBelow.emplace_back(&upgradeBar);
+    overlay->bars.emplace_back(&upgradeBar);
     Step();
-    EXPECT_NEAR(overlay->Band().bottom, kMenuHeight, 0.5f);
+    const uint64_t version = overlay->BarsVersion();
+    EXPECT_EQ(overlay->Bars().areas.size(), 3u);
 
     upgradeBar.SetActive(true);
     Step();
-    EXPECT_NEAR(overlay->Band().bottom, kMenuHeight + 400, 0.5f);
+    ASSERT_EQ(overlay->Bars().areas.size(), 4u);
+    EXPECT_NEAR(overlay->Bars().areas.back().height, kMenuHeight + 400, 0.5f);
+    EXPECT_GT(overlay->BarsVersion(), version);
 }
 
-TEST_F(OverlayBandTest, AnAmountRisingIntoTheTopBarIsSwitchedOff) {
-    const OverlayBand band = overlay->Band();
-    const float middleX = engine::Canvas::Of(overlay->Owner())->SizeInUnits().x / 2;
-    overlay->PlayClaimTextValue({middleX, (band.bottom + band.top) / 2}, 12);
-    overlay->PlayClaimTextValue({middleX, band.top - 60}, 34);
+// Rising amounts at points of the canvas, in units from the lower-left corner.
+struct RiseCase {
+    const char* where;
+    float x;
+    // Units from the top of the screen.
+    float belowTheTop;
+    bool drawn;
+};
+
+TEST_F(OverlayBarsTest, AnAmountRisingIntoABarIsSwitchedOffAndOneBesideItIsNot) {
+    const engine::Vec2 size = CanvasSize();
+    // An amount starts 70 units over the point and is 52 tall.
+    const RiseCase cases[] = {
+        {"the middle of the map", size.x / 2, size.y / 2, true},
+        {"into the top bar", size.x / 2, kTopBarHeight + 60, false},
+        {"under the box", kBoxSize.x / 2, kTopBarHeight + kBoxSize.y + 60, false},
+        {"beside the box", size.x - 200, kTopBarHeight + kBoxSize.y + 60, true},
+    };
+    for (const RiseCase& rise : cases) overlay->PlayClaimTextValue({rise.x, size.y - rise.belowTheTop}, 12);
     Step();
 
-    std::vector<const UIClaimValueTextTween*> values;
-    for (const auto& child : overlay->claimTextValueWidgetParent->Children())
-        values.push_back(child->GetComponent<UIClaimValueTextTween>());
-    ASSERT_EQ(values.size(), 2u);
-    EXPECT_TRUE(Drawn(*values[0]));
-    EXPECT_FALSE(Drawn(*values[1]));
+    const auto& values = overlay->claimTextValueWidgetParent->Children();
+    ASSERT_EQ(values.size(), std::size(cases));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(Drawn(*values[i]->GetComponent<UIClaimValueTextTween>()), cases[i].drawn) << cases[i].where;
 }
 
 }  // namespace
