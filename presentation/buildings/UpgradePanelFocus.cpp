@@ -9,10 +9,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/buildings/UIBuildingUpgrade.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/ui/OverlayClip.h"
 #include "presentation/windows/WindowID.h"
 
 namespace {
@@ -57,6 +59,7 @@ BuildingComponent* UpgradePanelFocus::NearestToTheMiddle() {
 void UpgradePanelFocus::Focus(BuildingComponent* building) {
     if (building && !building->IsBuild()) return;
     focused_ = building;
+    bringIntoSight_ = building != nullptr;
     ShowPanels();
 }
 
@@ -67,10 +70,31 @@ void UpgradePanelFocus::Step(int direction) {
     const int count = static_cast<int>(built.size());
     const int from = at == built.end() ? 0 : static_cast<int>(at - built.begin());
     const int step = at == built.end() ? 0 : (direction < 0 ? -1 : 1);
-    BuildingComponent* next = built[((from + step) % count + count) % count];
-    Focus(next);
-    if (CameraController* camera = CameraController::Main())
-        camera->GoToTarget(next->GetTransform().WorldPosition());
+    Focus(built[((from + step) % count + count) % count]);
+}
+
+bool UpgradePanelFocus::FocusedPanelInSight() const {
+    const BuildingComponent* building = focused_.Get();
+    const UIBuildingUpgrade* panel = building ? building->uiUpgrade.Get() : nullptr;
+    const auto* clip = panel ? panel->GetComponent<OverlayClip>() : nullptr;
+    const engine::Canvas* canvas = engine::Canvas::Of(Owner());
+    if (!clip || !canvas || !panel->Owner().ActiveInHierarchy()) return false;
+    const engine::Rect rect = OverlayClip::RectOf(panel->Owner());
+    const engine::Vec2 screen = canvas->SizeInUnits();
+    return clip->Inside() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= screen.x &&
+           rect.y + rect.height <= screen.y;
+}
+
+// The camera's offset in the upgrade mode puts the building a little under the middle of the screen, so the
+// panel over it stands in the middle.
+void UpgradePanelFocus::BringIntoSight() {
+    const BuildingComponent* building = focused_.Get();
+    if (!bringIntoSight_ || !building || !building->uiUpgrade ||
+        !building->uiUpgrade->Owner().ActiveInHierarchy())
+        return;
+    bringIntoSight_ = false;
+    CameraController* camera = CameraController::Main();
+    if (camera && !FocusedPanelInSight()) camera->GoToTarget(building->GetTransform().WorldPosition());
 }
 
 void UpgradePanelFocus::ShowPanels() {
@@ -81,6 +105,11 @@ void UpgradePanelFocus::ShowPanels() {
 }
 
 void UpgradePanelFocus::LateUpdate() {
+    BringIntoSight();
+    SortPanels();
+}
+
+void UpgradePanelFocus::SortPanels() {
     std::vector<engine::SceneObject*> panels;
     for (const auto& child : Owner().Children()) {
         if (child->ActiveSelf()) panels.push_back(child.get());

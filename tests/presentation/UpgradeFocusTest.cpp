@@ -76,7 +76,7 @@ TEST_F(UpgradeFocusTest, TheModeOpensOnTheBuildingNearestTheMiddleOfTheScreen) {
     }
 }
 
-TEST_F(UpgradeFocusTest, TheArrowsStepThroughTheBuiltBuildingsAroundTheEndAndTheCameraFollows) {
+TEST_F(UpgradeFocusTest, TheArrowsStepThroughTheBuiltBuildingsAroundTheEndAndEachPanelComesIntoSight) {
     OpenTheMode();
     std::vector<BuildingComponent*> order;
     for (BuildingComponent* building : GM::Buildings().list) {
@@ -93,8 +93,7 @@ TEST_F(UpgradeFocusTest, TheArrowsStepThroughTheBuiltBuildingsAroundTheEndAndThe
         Panel(focus->Focused()->Config()->id).btnNext->OnClick();
         StepSeconds(1);
         forward.push_back(at());
-        const engine::Vec3 rig = engine::Camera::Main()->GetTransform().Parent()->localPosition;
-        EXPECT_NEAR(rig.x, focus->Focused()->GetTransform().WorldPosition().x, 0.01f);
+        EXPECT_TRUE(focus->FocusedPanelInSight());
     }
     EXPECT_EQ(forward, (std::vector<int>{(first + 1) % 3, (first + 2) % 3, first}));
 
@@ -102,6 +101,22 @@ TEST_F(UpgradeFocusTest, TheArrowsStepThroughTheBuiltBuildingsAroundTheEndAndThe
     Step();
     EXPECT_EQ(at(), (first + 2) % 3);
     EXPECT_EQ(WholePanels().size(), 1u);
+}
+
+TEST_F(UpgradeFocusTest, APanelFocusedOffTheScreenComesIntoSight) {
+    OpenTheMode();
+    BuildingComponent* other =
+        &Building(focus->Focused() == &Building(kFishingHut) ? kFruitStall : kFishingHut);
+    engine::Vec3& rig = engine::Camera::Main()->GetTransform().Parent()->localPosition;
+    rig.x += 30;
+    Step();
+
+    focus->Focus(other);
+    Step();
+    EXPECT_FALSE(focus->FocusedPanelInSight());
+    StepSeconds(1);
+
+    EXPECT_TRUE(focus->FocusedPanelInSight());
 }
 
 TEST_F(UpgradeFocusTest, TappingATagBringsItsWholePanelAndUpgradesNothing) {
