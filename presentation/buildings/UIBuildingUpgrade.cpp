@@ -28,7 +28,8 @@
 namespace {
 
 constexpr engine::Vec2 kPanelSize{440, 300};
-constexpr engine::Vec2 kTagSize{120, 120};
+// A fingertip square, like the buy buttons are tall.
+constexpr engine::Vec2 kTagSize{132, 132};
 constexpr engine::Vec2 kArrowSize{110, 128};
 // The arrows overlap the panel's sides a little.
 constexpr float kArrowX = kPanelSize.x / 2 + kArrowSize.x / 2 - 8;
@@ -61,6 +62,7 @@ UIBuildingUpgrade* UIBuildingUpgrade::Create(engine::SceneObject& parent) {
     engine::SceneObject& tag = root.CreateChild("Tag");
     tag.AddComponent<engine::RectTransform>().StretchToParent();
     panel.tagBadge = &Picture(tag, "Badge", "overlays/level_badge", {0, 0}, kTagSize);
+    panel.tagBadge->raycastTarget = true;
     panel.tagLevelText = &Label(tag, "Level", {0, 0}, {kTagSize.x, 60}, 44, building_palette::kWhite);
     panel.tag = &tag;
 

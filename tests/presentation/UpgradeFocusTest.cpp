@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
 #include "presentation/buildings/BuildingPalette.h"
 #include "presentation/buildings/UpgradePanelFocus.h"
 #include "presentation/ui/MButton.h"
@@ -123,10 +125,14 @@ TEST_F(UpgradeFocusTest, TappingATagBringsItsWholePanelAndUpgradesNothing) {
     OpenTheMode();
     const uint64_t whole = WholePanels().front();
     const uint64_t other = whole == kFishingHut ? kCoconutGrove : kFishingHut;
-    // Set apart, so the whole panel does not lie over the tag.
-    Building(other).GetTransform().localPosition.x += 6;
+    // Well below the focused building, so its panel (which stands over it) lies nowhere near the tag.
+    const engine::Vec3 below = Building(whole).GetTransform().localPosition + engine::Vec3{0, -3, 0};
+    Building(other).GetTransform().localPosition = below;
     player->inventory.AddVisibleCredit(kCoins, 1e6);
     Step();
+    const engine::Graphic* touched = engine::PointerRouter::GraphicAt(CenterOf(Panel(other)));
+    ASSERT_NE(touched, nullptr);
+    ASSERT_EQ(&touched->Owner(), &Panel(other).tagBadge->Owner());
 
     Tap(CenterOf(Panel(other)));
 
