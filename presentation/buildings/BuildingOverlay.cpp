@@ -23,16 +23,25 @@ BuildingOverlay::View BuildingOverlay::CurrentView() const {
     const BuildingComponent* target = building.Get();
     const engine::Camera* camera = engine::Camera::Main();
     if (!target || !camera) return {};
-    return {camera,
-            camera->GetTransform().WorldPosition(),
-            camera->orthographicSize,
-            engine::Screen::Size(),
-            target->GetTransform().WorldPosition() + worldOffset,
-            Overlay() ? Overlay()->BarsVersion() : 0};
+    return {camera, camera->GetTransform().WorldPosition(), camera->orthographicSize, engine::Screen::Size(),
+            target->GetTransform().WorldPosition() + worldOffset};
 }
 
 void BuildingOverlay::LateUpdate() {
-    if (CurrentView() != placedAt_) Place();
+    if (CurrentView() != placedAt_) {
+        Place();
+        return;
+    }
+    const UIOverlayManager* overlay = Overlay();
+    if (overlay && overlay->BarsVersion() != clearedAt_) KeepClear();
+}
+
+void BuildingOverlay::KeepClear() {
+    const UIOverlayManager* overlay = Overlay();
+    if (!overlay) return;
+    if (!clip_) clip_ = Owner().GetComponent<OverlayClip>();
+    if (clip_) clip_->Keep(overlay->Bars());
+    clearedAt_ = overlay->BarsVersion();
 }
 
 void BuildingOverlay::Place() {
@@ -46,6 +55,5 @@ void BuildingOverlay::Place() {
     const engine::Vec2 units = canvas_->SizeInUnits();
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->SetAnchoredPosition({screen.x / scale, units.y - screen.y / scale});
-    const UIOverlayManager* overlay = Overlay();
-    if (auto* clip = Owner().GetComponent<OverlayClip>(); clip && overlay) clip->Keep(overlay->Bars());
+    KeepClear();
 }

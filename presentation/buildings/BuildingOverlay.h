@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 
 class BuildingComponent;
+class OverlayClip;
 namespace engine {
 class Camera;
 class Canvas;
@@ -24,8 +25,8 @@ public:
     void Place();
 
 protected:
-    // Follows the building only when the camera, the screen, the building or the bars moved: the balance
-    // simulator runs thousands of frames a second with every overlay standing still.
+    // Follows the building only when the camera, the screen or the building moved: the balance simulator
+    // runs thousands of frames a second with every overlay standing still.
     void LateUpdate() override;
 
 private:
@@ -36,11 +37,15 @@ private:
         float orthographicSize = 0;
         engine::Vec2 screenSize{};
         engine::Vec3 anchor{};
-        uint64_t barsVersion = 0;
         friend bool operator==(const View&, const View&) = default;
     };
     View CurrentView() const;
+    // Switches the overlay off while it touches one of the main screen's bars; the bars move on their own too
+    // (the double-profits boat bobs), so this follows them without placing the overlay again.
+    void KeepClear();
 
     engine::Ref<engine::Canvas> canvas_;
+    engine::Ref<OverlayClip> clip_;
     View placedAt_;
+    uint64_t clearedAt_ = 0;
 };

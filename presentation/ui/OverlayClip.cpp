@@ -6,16 +6,24 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-engine::Rect OverlayClip::RectOf(const engine::SceneObject& overlay) {
-    const auto* rect = overlay.GetComponent<engine::RectTransform>();
+namespace {
+
+engine::Rect FullSize(const engine::RectTransform* rect) {
     if (!rect) return {};
     const engine::Vec2 pivot = rect->AnchoredPosition();
     const engine::Vec2 size = rect->sizeDelta;
     return {pivot.x - rect->pivot.x * size.x, pivot.y - rect->pivot.y * size.y, size.x, size.y};
 }
 
+}  // namespace
+
+engine::Rect OverlayClip::RectOf(const engine::SceneObject& overlay) {
+    return FullSize(overlay.GetComponent<engine::RectTransform>());
+}
+
 void OverlayClip::Keep(const OverlayBars& bars) {
-    const bool inside = bars.Allow(RectOf(Owner()));
+    if (!rect_) rect_ = Owner().GetComponent<engine::RectTransform>();
+    const bool inside = bars.Allow(FullSize(rect_.Get()));
     if (inside == inside_) return;
     inside_ = inside;
     std::vector<engine::Graphic*> graphics;

@@ -2,7 +2,12 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "presentation/ui/OverlayBars.h"
+
+namespace engine {
+class RectTransform;
+}
 
 // Keeps one overlay of the map off the bars: while its rectangle, at its full size, touches one of them, its
 // pictures and texts are off, so it neither draws nor takes a finger. Its object stays active, so what the
@@ -16,5 +21,6 @@ public:
     static engine::Rect RectOf(const engine::SceneObject& overlay);
 
 private:
+    engine::Ref<engine::RectTransform> rect_;
     bool inside_ = true;
 };

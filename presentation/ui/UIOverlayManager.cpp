@@ -7,6 +7,8 @@
 
 #include "core/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/buildings/UIBuildingBuy.h"
@@ -105,9 +107,22 @@ void UIOverlayManager::PlayClaimTextValue(engine::Vec2 position, double value) {
     });
 }
 
+bool UIOverlayManager::BarsMayHaveMoved() {
+    poses_.clear();
+    poses_.push_back({true, {engine::Screen::Size().x, engine::Screen::Size().y, 0}, {}});
+    for (const auto& bar : bars) {
+        const bool shown = bar && bar->ActiveInHierarchy();
+        poses_.push_back({shown, shown ? bar->GetTransform().localPosition : engine::Vec3{},
+                          shown ? bar->GetTransform().localScale : engine::Vec3{}});
+    }
+    if (poses_ == measuredPoses_) return false;
+    std::swap(poses_, measuredPoses_);
+    return true;
+}
+
 void UIOverlayManager::MeasureBars() {
     const engine::Canvas* canvas = engine::Canvas::Of(Owner());
-    if (!canvas) return;
+    if (!canvas || !BarsMayHaveMoved()) return;
     const float scale = canvas->ScaleFactor();
     const float height = canvas->SizeInUnits().y;
     measured_.clear();

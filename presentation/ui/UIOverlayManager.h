@@ -77,6 +77,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Where each bar stands in its parent and the screen's size: the bars are measured again only when these
+    // change, since a bar's whole placement is dear and the simulator runs thousands of frames a second.
+    struct BarPose {
+        bool shown = false;
+        engine::Vec3 position{};
+        engine::Vec3 scale{};
+        friend bool operator==(const BarPose&, const BarPose&) = default;
+    };
+    bool BarsMayHaveMoved();
     void MeasureBars();
     template <class T>
     T* Register(const Template<T>& make, engine::SceneObject* parent);
@@ -85,5 +94,7 @@ private:
 
     OverlayBars bars_;
     std::vector<engine::Rect> measured_;
+    std::vector<BarPose> poses_;
+    std::vector<BarPose> measuredPoses_;
     uint64_t barsVersion_ = 0;
 };
