@@ -41,7 +41,8 @@ private:
     };
     View CurrentView() const;
     // Switches the overlay off while it touches one of the main screen's bars; the bars move on their own too
-    // (the double-profits boat bobs), so this follows them without placing the overlay again.
+    // (a menu button pops in, the upgrade mode's bar slides up), so this follows them without placing the
+    // overlay again.
     void KeepClear();
 
     engine::Ref<engine::Canvas> canvas_;

@@ -81,7 +81,7 @@ bool UpgradePanelFocus::FocusedPanelInSight() const {
     if (!clip || !canvas || !panel->Owner().ActiveInHierarchy()) return false;
     const engine::Rect rect = OverlayClip::RectOf(panel->Owner());
     const engine::Vec2 screen = canvas->SizeInUnits();
-    return clip->Inside() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= screen.x &&
+    return clip->Clear() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= screen.x &&
            rect.y + rect.height <= screen.y;
 }
 

@@ -23,10 +23,10 @@ engine::Rect OverlayClip::RectOf(const engine::SceneObject& overlay) {
 
 void OverlayClip::Keep(const OverlayBars& bars) {
     if (!rect_) rect_ = Owner().GetComponent<engine::RectTransform>();
-    const bool inside = bars.Allow(FullSize(rect_.Get()));
-    if (inside == inside_) return;
-    inside_ = inside;
+    const bool clear = bars.Allow(FullSize(rect_.Get()));
+    if (clear == clear_) return;
+    clear_ = clear;
     std::vector<engine::Graphic*> graphics;
     Owner().GetComponentsInChildren(graphics, true);
-    for (engine::Graphic* graphic : graphics) graphic->SetEnabled(inside);
+    for (engine::Graphic* graphic : graphics) graphic->SetEnabled(clear);
 }

@@ -15,12 +15,13 @@ class RectTransform;
 class OverlayClip : public engine::Component {
 public:
     void Keep(const OverlayBars& bars);
-    bool Inside() const { return inside_; }
+    // Clear of the bars, and so shown.
+    bool Clear() const { return clear_; }
 
     // The overlay's rectangle at scale 1 in its layer, which covers the whole canvas.
     static engine::Rect RectOf(const engine::SceneObject& overlay);
 
 private:
     engine::Ref<engine::RectTransform> rect_;
-    bool inside_ = true;
+    bool clear_ = true;
 };
