@@ -49,10 +49,11 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::vector<std::string> WhatCoversTheMainScreen() {
     std::vector<std::string> names;
-    if (!App::Windows) return names;
-    for (const WindowID id : App::Windows->GetOpenedWindows()) {
-        const UIWindow* window = App::Windows->Get(id);
-        if (window && window->type != WindowType::Widget) names.push_back(window->GameObject().Name());
+    if (App::Windows) {
+        for (const WindowID id : App::Windows->GetOpenedWindows()) {
+            const UIWindow* window = App::Windows->Get(id);
+            if (window && window->type != WindowType::Widget) names.push_back(window->GameObject().Name());
+        }
     }
     // The stand-in network's video covers the whole game without being a window.
     if (engine::SceneManager::FindObjectOfType<StandInAdVideo>()) names.emplace_back("StandInAdVideo");
