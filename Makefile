@@ -66,8 +66,8 @@ frame-time: build
 	@bash scripts/frame-time.sh
 
 # A seeded monkey run of random input in the window under a virtual display (not part of `make test`):
-# make monkey MONKEY_SEED=7 MONKEY_SECONDS=300 MONKEY_INPUTS=500; every value is optional.
+# make monkey MONKEY_SEED=7 MONKEY_SECONDS=300 MONKEY_INPUTS=500 MONKEY_SAVE=player.data; each is optional.
 .PHONY: monkey
 monkey: build
 	@MONKEY_SEED="$(MONKEY_SEED)" MONKEY_SECONDS="$(MONKEY_SECONDS)" MONKEY_INPUTS="$(MONKEY_INPUTS)" \
-		bash scripts/monkey.sh
+		MONKEY_SAVE="$(MONKEY_SAVE)" bash scripts/monkey.sh

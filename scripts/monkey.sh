@@ -3,27 +3,31 @@
 # under a virtual display, as SDL input events, for a few minutes on a new game. Passes when the game exits
 # cleanly, logs no error and comes back to its main screen by back actions alone.
 #
-#   scripts/monkey.sh [--seed N] [--seconds S] [--inputs N] [PROGRAM]
+#   scripts/monkey.sh [--seed N] [--seconds S] [--inputs N] [--save FILE] [PROGRAM]
 #
-# MONKEY_SEED, MONKEY_SECONDS (default 180) and MONKEY_INPUTS do the same; without a seed one is drawn and
-# printed. The log and the shots (one every half minute and one at the end) go to build/monkey/seed-N/.
+# MONKEY_SEED, MONKEY_SECONDS (default 180), MONKEY_INPUTS and MONKEY_SAVE do the same; without a seed one is
+# drawn and printed. A save (such as the simulator's --write-save) starts the run from that player instead of
+# a new game. The log and the shots (one every half minute and one at the end) go to build/monkey/seed-N/.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 program="$root/build/dev/pelloran"
 seed="${MONKEY_SEED:-}"
 seconds="${MONKEY_SECONDS:-180}"
 inputs="${MONKEY_INPUTS:-}"
+save="${MONKEY_SAVE:-}"
 while [ $# -gt 0 ]; do
     case "$1" in
         --seed) seed="$2"; shift 2 ;;
         --seconds) seconds="$2"; shift 2 ;;
         --inputs) inputs="$2"; shift 2 ;;
+        --save) save="$2"; shift 2 ;;
         -*) echo "monkey: unknown option '$1'" >&2; exit 2 ;;
         *) program="$1"; shift ;;
     esac
 done
 [ -n "$seed" ] || seed=$(( (RANDOM << 15) | RANDOM ))
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then echo "monkey: --seconds needs a whole number above 0" >&2; exit 2; fi
+if [ -n "$save" ] && [ ! -f "$save" ]; then echo "monkey: there is no save file '$save'" >&2; exit 2; fi
 
 # As for the screenshots: the window takes nine tenths of this desktop's height, a phone's 720 × 1280.
 screen="810x1423x24"
@@ -36,7 +40,8 @@ rm -rf "$out"
 mkdir -p "$out"
 log="$out/game.log"
 data="$(mktemp -d)"
-echo "monkey: seed $seed, $seconds s${inputs:+, at most $inputs inputs}; log and shots in $out"
+[ -z "$save" ] || cp "$save" "$data/sv.data"
+echo "monkey: seed $seed, $seconds s${inputs:+, at most $inputs inputs}${save:+, from $save}; log and shots in $out"
 xvfb-run -a -s "-screen 0 $screen" \
     env PELLORAN_DATA_DIR="$data" PELLORAN_SCREENSHOT="$out" SDL_AUDIODRIVER=dummy \
     PELLORAN_MONKEY_SEED="$seed" PELLORAN_MONKEY_SECONDS="$seconds" PELLORAN_MONKEY_INPUTS="$inputs" \
