@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -27,18 +28,19 @@ void BringActivitiesIntoRange(Player& player) {
     KeepSavedInRange(player.expeditions.experience, 0.0, kMostAmount, "[Expeditions] The dock experience");
     for (auto& [id, ship] : player.ships.data)
         KeepSavedInRange(ship.amount, 0, kMostInt, "[Ships] The number of ships " + Named(ship, id));
-    for (auto& [id, quest] : player.quests.data)
+    for (auto& [id, quest] : player.quests.data) {
         KeepSavedInRange(quest.currentValue, 0.0, kMostAmount,
                          "[Quests] The progress of " + Named(quest, id));
-    for (auto& [id, achievement] : player.achievements.data) {
-        const auto* config = achievement.Config();
-        // A level counts the tiers claimed; there are no more tiers than thresholds.
-        const int tiers = config ? static_cast<int>(config->thresholds.size()) : kMostInt;
+        // An unknown state counts as claimed: a damaged file must not pay a quest twice.
+        int state = static_cast<int>(quest.state);
+        if (KeepSavedInRange(state, static_cast<int>(QuestState::InProgress),
+                             static_cast<int>(QuestState::Completed),
+                             "[Quests] The state of " + Named(quest, id)))
+            quest.state = static_cast<QuestState>(state);
+    }
+    for (auto& [id, achievement] : player.achievements.data)
         KeepSavedInRange(achievement.count, 0, kMostInt,
                          "[Achievements] The count of " + Named(achievement, id));
-        KeepSavedInRange(achievement.level, 0, tiers,
-                         "[Achievements] The level of " + Named(achievement, id));
-    }
     KeepSavedInRange(player.adsWatched, 0, kMostInt, "[Ads] The number of videos watched");
 }
 
@@ -46,6 +48,8 @@ void BringActivitiesIntoRange(Player& player) {
 
 void Player::BringValuesIntoRange() {
     BringInventoryIntoRange(inventory);
+    KeepSavedInRange(shop.usedAdGems, 0, std::max(shop.MaxFreeAdGems(), 0),
+                     "[Shop] The number of free gifts taken");
     researches.BringLevelsIntoRange();
     generators.BringLevelsIntoRange();
     skills.BringLevelsIntoRange();

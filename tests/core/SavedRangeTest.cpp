@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"/ships/data/*/amount", -2, 0, "was saved at -2; it is 0 now"},
         OutOfRange{"/quests/data/*/currentValue", -4.0, 0.0, "was saved at -4; it is 0 now"},
         OutOfRange{"/achievements/data/*/count", -1, 0, "was saved at -1; it is 0 now"},
+        OutOfRange{"/quests/data/*/state", 7, 2, "was saved at 7; it is 2 now"},
+        OutOfRange{"/shop/usedAdGems", -1, 0,
+                   "[Shop] The number of free gifts taken was saved at -1; it is 0 now"},
         OutOfRange{"/adsWatched", -7, 0, "[Ads] The number of videos watched was saved at -7; it is 0 now"}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
