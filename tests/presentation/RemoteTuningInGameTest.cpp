@@ -73,6 +73,8 @@ TEST_F(RemoteTuningInGameTest, ARemoteChangeOfABuildingsProductionIsPaidByTheNex
         if (record["id"] == kFishingHut) record["productionPerCycle"] = authored * 250;
     }
     FetchRemoteValues({{std::to_string(App::balance->id), balance.dump()}});
+    // A cycle that ended before the values arrived was produced under the authored numbers.
+    Hut().TryCollect();
 
     EXPECT_DOUBLE_EQ(CollectAFullCycle(), authored * 250);
 }
