@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "core/App.h"
 #include "core/config/ConfigManager.h"
 #include "economy/balance/BalanceConfig.h"
 #include "economy/generators/GeneratorsManager.h"
+#include "engine/DataFolder.h"
+#include "engine/remote/RemoteConfig.h"
 #include "tests/support/ShippedContentTest.h"
 
 namespace {
@@ -100,6 +107,28 @@ TEST_F(RemoteValuesTest, AValueThatKeepsTheIdentityAndTheRulesIsApplied) {
 
     EXPECT_DOUBLE_EQ(App::Configs->Get<BalanceConfig>()->Generator(kFishingHut)->productionPerCycle, 1000);
     EXPECT_DOUBLE_EQ(App::Player->generators.GetData(kFishingHut)->Balance()->productionPerCycle, 1000);
+}
+
+TEST_F(RemoteValuesTest, AfterAnUpdateThePlayersValuesAreKeptWithinTheNewRanges) {
+    player->Initialize();
+    player->offlineIncome.level = 6;
+    nlohmann::json storage = nlohmann::json::parse(Config(kOfflineStorage).JsonText());
+    storage["stages"].erase(storage["stages"].begin() + 1, storage["stages"].end());
+    const auto path = engine::DataFolder::Path() / "remote.json";
+    std::ofstream(path) << nlohmann::json{{"_" + std::to_string(kOfflineStorage), storage.dump()}}.dump();
+    Content().SetRemoteConfig(
+        std::make_unique<engine::RemoteConfig>(engine::RemoteConfigSettings{path.string()}));
+
+    Content().FetchDataAsync();
+    for (int i = 0; i < 5000 && !logs.Contains("Configs updated"); ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ASSERT_TRUE(logs.Contains("Offline storage overwritten completed"));
+    EXPECT_EQ(player->offlineIncome.level, 0);
+    EXPECT_TRUE(
+        logs.Contains(engine::log::Level::Warning, "[Offline Income] Storage level 6 is not a stage"));
 }
 
 }  // namespace
