@@ -105,7 +105,7 @@ std::string ApplyRemoteDocument(MasterConfig& master, const std::filesystem::pat
         const auto found = id ? master.dConfigs.find(*id) : master.dConfigs.end();
         if (found == master.dConfigs.end()) return path.string() + ": no configuration has the id " + key;
         const std::string fields = value.is_string() ? value.get<std::string>() : value.dump();
-        if (!found->second->Overwrite(fields))
+        if (!found->second->Overwrite(fields, &master))
             return path.string() + ": the value of " + key + " doesn't fit";
     }
     return {};

@@ -21,11 +21,10 @@ Player::Player() {
 
 void Player::Initialize() {
     saveVersion = engine::Application::Version();
-    researches.BringLevelsIntoRange();
-    generators.BringLevelsIntoRange();
-    skills.BringLevelsIntoRange();
+    BringValuesIntoRange();
+    // Remote values can move the ranges (fewer storage stages, other research levels).
+    configsUpdated_ = Events::OnConfigsUpdated.Add([this] { BringValuesIntoRange(); });
     doubleProfits.Initialize();
-    offlineIncome.Initialize();
     prestige.Initialize();
     expeditions.Resume();
 }

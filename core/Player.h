@@ -17,6 +17,7 @@
 #include "economy/research/ResearchManager.h"
 #include "economy/shop/Shop.h"
 #include "economy/skills/SkillsManager.h"
+#include "engine/Signal.h"
 #include "tutorial/TutorialManager.h"
 
 class FieldVisitor;
@@ -59,6 +60,10 @@ public:
     // Hooks the records that need the whole player in place; runs after creation or load.
     void Initialize();
 
+    // Puts every value that play can't reach (as an edited or damaged save may hold) back into range, each
+    // with a warning naming it.
+    void BringValuesIntoRange();
+
     // The daily reset moment; the first read after it passed takes the next one and raises
     // Events::OnGlobalReset.
     Timestamp GlobalResetTimestamp();
@@ -70,4 +75,7 @@ public:
     int PrestigeLevel() const { return prestige.level; }
 
     void DescribeFields(FieldVisitor& fields);
+
+private:
+    engine::Subscription configsUpdated_;
 };
