@@ -1,12 +1,11 @@
 #include "core/SaveManager.h"
 
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/App.h"
 #include "core/Epoch.h"
@@ -19,6 +18,7 @@
 #include "core/save/SaveText.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
+#include "engine/FileReading.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 
@@ -26,13 +26,70 @@ namespace {
 
 constexpr std::string_view kUnreadableWarning = "Can't deserialize save data";
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) return std::nullopt;
-    return std::move(text).str();
+// What reading one save file gave.
+struct SaveRead {
+    enum class Outcome {
+        Missing,
+        // Something is there that can't be opened or isn't a plain file; it is left exactly as it is.
+        CannotOpen,
+        // Read, but not a save this game can load (damaged, refused, too large).
+        Unreadable,
+        // Loaded, but some values had to be repaired.
+        Repaired,
+        Clean,
+    };
+    Outcome outcome = Outcome::Missing;
+    std::unique_ptr<Player> player;
+    std::vector<std::string> repairedFields;
+    std::string error;
+};
+
+SaveRead ReadSave(const std::filesystem::path& file) {
+    using Outcome = SaveRead::Outcome;
+    SaveRead read;
+    engine::FileText text = engine::ReadRegularFile(file);
+    switch (text.status) {
+        case engine::FileReadStatus::Read:
+            break;
+        case engine::FileReadStatus::Missing:
+            return read;
+        case engine::FileReadStatus::Refused:
+            read.outcome = Outcome::Unreadable;
+            read.error = text.error;
+            return read;
+        case engine::FileReadStatus::CannotOpen:
+        case engine::FileReadStatus::NotRegularFile:
+        case engine::FileReadStatus::ReadFailed:
+            read.outcome = Outcome::CannotOpen;
+            read.error = text.error;
+            return read;
+    }
+    read.player = SaveManager::ReadPlayer(text.text, read.error, &read.repairedFields);
+    if (!read.player) {
+        read.outcome = Outcome::Unreadable;
+    } else {
+        read.outcome = read.repairedFields.empty() ? Outcome::Clean : Outcome::Repaired;
+    }
+    return read;
+}
+
+void LogRepairs(const SaveRead& read, const std::filesystem::path& file) {
+    for (const std::string& path : read.repairedFields) {
+        Log::Wrn("[SaveManager] " + file.filename().string() + ": " + path +
+                 " was not a number; it starts again from its initial value");
+    }
+}
+
+// Files a save killed halfway leaves behind; the save beside them is the last one that finished.
+void RemoveLeftoverTemporaryFiles() {
+    for (const auto& file : {SaveManager::FilePath(), SaveManager::BackupPath()}) {
+        const std::filesystem::path temporary = file.string() + ".tmp";
+        std::error_code failure;
+        if (std::filesystem::remove(temporary, failure)) {
+            Log::Wrn("[SaveManager] Removed " + temporary.filename().string() +
+                     ", left by a save that didn't finish");
+        }
+    }
 }
 
 // A name beside the file that no earlier kept-aside file has, so that none is ever overwritten.
@@ -51,9 +108,9 @@ void KeepAside(const std::filesystem::path& file) {
     std::error_code failure;
     std::filesystem::rename(file, aside, failure);
     if (failure) {
-        Log::Err("[SaveManager] Can't keep the unreadable " + file.string() + " aside: " + failure.message());
+        Log::Err("[SaveManager] Can't keep " + file.string() + " aside: " + failure.message());
     } else {
-        Log::Wrn("[SaveManager] The unreadable save is kept as " + aside.string());
+        Log::Wrn("[SaveManager] The save is kept aside as " + aside.string());
     }
 }
 
@@ -77,16 +134,21 @@ std::filesystem::path SaveManager::ShippedPresetPath() {
     return ContentLoader::DefaultFolder() / "presets" / "legacy-player.sav";
 }
 
-std::unique_ptr<Player> SaveManager::ReadPlayer(std::string_view text, std::string& error) {
+std::unique_ptr<Player> SaveManager::ReadPlayer(std::string_view text, std::string& error,
+                                                std::vector<std::string>* repairedFields) {
     auto player = std::make_unique<Player>();
     save::ReadResult read = save::FromText(text, field::SlotOf(*player));
     if (!read.error.empty()) {
         error = read.error;
         return nullptr;
     }
-    for (const std::string& path : read.repairedFields) {
-        Log::Wrn("[SaveManager] " + path +
-                 " was not a number in the save; it starts again from its initial value");
+    if (repairedFields) {
+        *repairedFields = std::move(read.repairedFields);
+    } else {
+        for (const std::string& path : read.repairedFields) {
+            Log::Wrn("[SaveManager] " + path +
+                     " was not a number in the save; it starts again from its initial value");
+        }
     }
     player->RemoveDataWithoutConfig();
     player->Initialize();
@@ -100,46 +162,90 @@ std::string SaveManager::WritePlayer(Player& player) {
 }
 
 void SaveManager::Load() {
+    RemoveLeftoverTemporaryFiles();
     if (engine::KeyValueStore::HasKey(kLegacyPlayerKey)) {
-        if (auto preset = LoadLegacyPreset()) {
-            Adopt(std::move(preset));
-        } else {
-            StartNewPlayer();
-        }
-        return;
-    }
-    for (const auto& file : {FilePath(), BackupPath()}) {
-        if (auto player = LoadFile(file)) {
-            fileIsGood_ = file == FilePath();
-            if (!fileIsGood_) Log::Wrn("[SaveManager] The player was loaded from the backup save");
-            Adopt(std::move(player));
+        std::error_code failure;
+        const bool hasSave = std::filesystem::exists(std::filesystem::symlink_status(FilePath(), failure)) ||
+                             std::filesystem::exists(std::filesystem::symlink_status(BackupPath(), failure));
+        if (!hasSave) {
+            if (auto preset = LoadLegacyPreset()) {
+                Adopt(std::move(preset));
+            } else {
+                StartNewPlayer();
+            }
             return;
         }
+        // The key outlived the scheme it belonged to: the save is the player's, the preset would replace it.
+        Log::Wrn(
+            "[SaveManager] The settings still hold the legacy player key; the save is kept and the key "
+            "dropped");
+        engine::KeyValueStore::DeleteKey(kLegacyPlayerKey);
+    }
+    LoadSaveOrBackup();
+}
+
+void SaveManager::LoadSaveOrBackup() {
+    using Outcome = SaveRead::Outcome;
+    SaveRead save = ReadSave(FilePath());
+    if (save.outcome == Outcome::Clean) {
+        fileIsGood_ = true;
+        Adopt(std::move(save.player));
+        return;
+    }
+    SaveRead backup = ReadSave(BackupPath());
+    for (const SaveRead* read : {&save, &backup}) {
+        if (read->outcome == Outcome::CannotOpen) BlockSaving(read->error);
+    }
+    if (save.outcome == Outcome::Unreadable) {
+        Log::Wrn(std::string(kUnreadableWarning) + ": " + save.error);
+        KeepAside(FilePath());
+    }
+    if (backup.outcome == Outcome::Unreadable) {
+        Log::Wrn(std::string(kUnreadableWarning) + ": " + backup.error);
+        KeepAside(BackupPath());
+    }
+
+    if (backup.outcome == Outcome::Clean) {
+        if (save.outcome == Outcome::Repaired) {
+            // A clean backup is a truer player than a repaired save; the damaged one stays for a closer look.
+            LogRepairs(save, FilePath());
+            Log::Wrn("[SaveManager] The save needed repair and the backup didn't: the backup is loaded");
+            KeepAside(FilePath());
+        }
+        Log::Wrn("[SaveManager] The player was loaded from the backup save");
+        Adopt(std::move(backup.player));
+        return;
+    }
+    for (auto& [read, file] : {std::pair{&save, FilePath()}, std::pair{&backup, BackupPath()}}) {
+        if (read->outcome != Outcome::Repaired) continue;
+        LogRepairs(*read, file);
+        fileIsGood_ = file == FilePath();
+        if (!fileIsGood_) Log::Wrn("[SaveManager] The player was loaded from the backup save");
+        Adopt(std::move(read->player));
+        return;
     }
     StartNewPlayer();
+}
+
+void SaveManager::BlockSaving(const std::string& reason) {
+    savingBlocked_ = reason;
+    Log::Err("[SaveManager] A save is there but can't be read (" + reason +
+             "). It is left untouched and this run saves nothing; start the game again once it can be read");
 }
 
 std::unique_ptr<Player> SaveManager::LoadLegacyPreset() {
     engine::KeyValueStore::DeleteAll();
     engine::KeyValueStore::Save();
-    std::optional<std::string> preset = oldPlayerSave;
-    if (preset->empty()) preset = ReadWholeFile(ShippedPresetPath());
-    std::string error = "the shipped preset player can't be read";
-    std::unique_ptr<Player> player = preset ? ReadPlayer(*preset, error) : nullptr;
+    std::string preset = oldPlayerSave;
+    std::string error;
+    if (preset.empty()) {
+        engine::FileText shipped = engine::ReadRegularFile(ShippedPresetPath());
+        preset = std::move(shipped.text);
+        error = shipped.error;
+    }
+    std::unique_ptr<Player> player = error.empty() ? ReadPlayer(preset, error) : nullptr;
     if (!player) Log::Wrn(std::string(kUnreadableWarning) + ": " + error);
     return player;
-}
-
-std::unique_ptr<Player> SaveManager::LoadFile(const std::filesystem::path& file) {
-    std::error_code failure;
-    if (!std::filesystem::exists(file, failure)) return nullptr;
-    std::optional<std::string> text = ReadWholeFile(file);
-    std::string error = "the file can't be read";
-    std::unique_ptr<Player> player = text ? ReadPlayer(*text, error) : nullptr;
-    if (player) return player;
-    Log::Wrn(std::string(kUnreadableWarning) + ": " + file.filename().string() + ": " + error);
-    KeepAside(file);
-    return nullptr;
 }
 
 void SaveManager::StartNewPlayer() {
@@ -171,6 +277,11 @@ void SaveManager::Update() {
 bool SaveManager::Save() {
     sinceLastSave_ = 0;
     if (isClearingData) return false;
+    if (!savingBlocked_.empty()) {
+        Log::Err("[SaveManager] Not saved: a save that can't be read is in the way (" + savingBlocked_ + ")");
+        engine::KeyValueStore::Save();
+        return false;
+    }
     const bool written = App::Player && WriteFile(*App::Player);
     engine::KeyValueStore::Save();
     return written;
