@@ -67,6 +67,7 @@ SaveRead ReadSave(const std::filesystem::path& file) {
     read.player = SaveManager::ReadPlayer(text.text, read.error, &read.repairedFields);
     if (!read.player) {
         read.outcome = Outcome::Unreadable;
+        read.error = file.filename().string() + ": " + read.error;
     } else {
         read.outcome = read.repairedFields.empty() ? Outcome::Clean : Outcome::Repaired;
     }
