@@ -51,6 +51,7 @@ void CocoSliceComponent::Reset() {
     score_.lastHitTime = -1;
     timer_ = 0;
     play_ = false;
+    pointsTaken_ = false;
     StopSpawner();
     timerText_ = "0";
     comboShown_ = false;
@@ -67,6 +68,14 @@ void CocoSliceComponent::Init(int seconds, std::function<void()> onEnd) {
 
 void CocoSliceComponent::OnClickEndGame() {
     RunEnd();
+}
+
+int CocoSliceComponent::TakePoints() {
+    play_ = false;
+    pointsTaken_ = true;
+    StopSpawner();
+    comboShown_ = false;
+    return score_.points;
 }
 
 void CocoSliceComponent::RunEnd() {
@@ -169,7 +178,8 @@ void CocoSliceComponent::OnBladeHeld(const engine::FingerGesture& finger) {
     const double now = engine::Time::GameTime();
     const engine::Vec2 position = ToPlayfield(finger.screenPosition);
     const float dt = engine::Time::DeltaTime();
-    const bool fastEnough = dt > 0 && (position - previousPosition_).Length() / dt > minCuttingSpeed;
+    const bool fastEnough =
+        !pointsTaken_ && dt > 0 && (position - previousPosition_).Length() / dt > minCuttingSpeed;
     if (fastEnough) {
         std::vector<size_t> crossed;
         for (size_t i = 0; i < coconuts_.size(); ++i) {

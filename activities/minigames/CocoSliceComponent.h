@@ -58,6 +58,8 @@ public:
     void Init(int seconds, std::function<void()> onEnd);
     // The quit button.
     void OnClickEndGame();
+    // The island takes the score: the clock, the throws and the slicing stop, and the points are handed over.
+    int TakePoints();
     void RunSpawner() { spawning_ = true; }
     void StopSpawner() { spawning_ = false; }
     // Throws a coconut now.
@@ -103,6 +105,7 @@ private:
     CocoSliceScore score_;
     double timer_ = 0;
     bool play_ = false;
+    bool pointsTaken_ = false;
     bool spawning_ = false;
     double nextThrowIn_ = 0;
     std::string timerText_ = "0";

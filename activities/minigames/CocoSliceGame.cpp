@@ -1,13 +1,16 @@
 #include "activities/minigames/CocoSliceGame.h"
 
+#include <string>
+
 #include "activities/minigames/CocoSliceComponent.h"
+#include "activities/minigames/MiniGamePayout.h"
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/Log.h"
+#include "core/MiniGameResultPresenter.h"
 #include "economy/Economy.h"
 #include "engine/Scene.h"
-#include "presentation/effects/ParticleToTarget.h"
 #include "presentation/minigames/UIMiniGamePopup.h"
 #include "presentation/windows/WindowManager.h"
 
@@ -54,20 +57,33 @@ void CocoSliceGame::OnGameLoaded() {
     });
 }
 
+// The score is taken and paid at once, so the card shows exactly what the player got; the tokens fly to the
+// counter once the island is back.
 void CocoSliceGame::OnGameOver() {
+    const CocoSliveConfig* coco = config.Get();
+    auto* game = engine::SceneManager::FindObjectOfType<CocoSliceComponent>();
+    if (!coco) return;
+    points_ = game ? game->TakePoints() : 0;
+    const GM* hub = GM::Instance();
+    const ItemConfig* coins = hub ? hub->SoftCurrencyConfig() : nullptr;
+    const double credited = minigame_payout::Credit(coins, Payout(points_));
     const engine::Ref<CocoSliceGame> self(this);
-    scene.Leave(
-        [self] {
-            auto* game = engine::SceneManager::FindObjectOfType<CocoSliceComponent>();
-            if (self && game) self->points_ = game->Points();
-        },
-        [self] {
-            if (!self || !self->config) return;
-            Events::OnMiniGameEnded.Raise(self->config->id);
-            const GM* hub = GM::Instance();
-            ParticleToTarget::PlayCurrency(hub ? hub->SoftCurrencyConfig() : nullptr,
-                                           self->Payout(self->points_), 10);
+    MiniGameResultPresenter::Present(
+        {coco->id, points_ > 0 ? "Well sliced!" : "Not one coconut!",
+         std::to_string(points_) + (points_ == 1 ? " point" : " points"), coins, credited},
+        [self, coins, credited] {
+            if (self) self->ReturnToIsland(coins, credited);
         });
+}
+
+void CocoSliceGame::ReturnToIsland(const ItemConfig* coins, double credited) {
+    const engine::Ref<CocoSliceGame> self(this);
+    // Configurations live for the whole run.
+    scene.Leave(nullptr, [self, coins, credited] {
+        if (!self || !self->config) return;
+        Events::OnMiniGameEnded.Raise(self->config->id);
+        minigame_payout::FlyTokens(coins, credited, 10);
+    });
 }
 
 double CocoSliceGame::Payout(int points) const {

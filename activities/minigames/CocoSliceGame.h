@@ -5,6 +5,8 @@
 #include "activities/minigames/MiniGameScene.h"
 #include "core/config/ConfigRef.h"
 
+class ItemConfig;
+
 // The island side of the coconut slice: opens its popup, takes the player into the "coco_slice" scene and,
 // when the game is over, back to the island with the score paid out in coins from the income per second.
 class CocoSliceGame : public MiniGame {
@@ -26,6 +28,7 @@ public:
 private:
     void OnGameLoaded();
     void OnGameOver();
+    void ReturnToIsland(const ItemConfig* coins, double credited);
 
     bool boosted_ = false;
     int points_ = 0;

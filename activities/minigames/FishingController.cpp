@@ -1,6 +1,10 @@
 #include "activities/minigames/FishingController.h"
 
+#include <string>
+#include <string_view>
+
 #include "core/MRnd.h"
+#include "core/MiniGameResultPresenter.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
@@ -23,7 +27,6 @@ void FishingController::OnDisable() {
 }
 
 void FishingController::TriggerIdle() {
-    Show(claim, false);
     Show(sliders, false);
     Show(btnCast, true);
     Show(btnExit, true);
@@ -136,8 +139,23 @@ void FishingController::TriggerCatch() {
                 .SetUnscaledTime()
                 .SetLink(self->Owner())
                 .OnComplete([self] {
-                    if (self) Show(self->claim, true);
+                    if (self) self->ShowCatch();
                 });
+        });
+}
+
+// The claim: the fish on the card, which ends the game when it goes. A catch pays nothing, and the card says
+// so.
+void FishingController::ShowCatch() {
+    const FishingConfig* fishing = config.Get();
+    const std::string name = fish_ && !fish_->name.empty() ? fish_->name : "fish";
+    const bool vowel = std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos;
+    const engine::Ref<FishingController> self(this);
+    MiniGameResultPresenter::Present(
+        {fishing ? fishing->id : 0, std::string("You caught ") + (vowel ? "an " : "a ") + name + "!",
+         "Fishing pays no coins: back it swims into the lagoon.", nullptr, 0},
+        [self] {
+            if (self) self->OnGameEnd();
         });
 }
 

@@ -16,7 +16,7 @@ class SceneObject;
 }  // namespace engine
 
 // Fishing, in its own scene: the player casts, then keeps the catch band over the darting fish with the reel
-// button until the catch; time slows down for a moment and the claim button ends the game.
+// button until the catch; time slows down for a moment, then the claim card shows the fish and ends the game.
 class FishingController : public MonoBase {
 public:
     enum class Mode { Idle, Throw, Attack, Catch };
@@ -28,7 +28,6 @@ public:
     engine::Ref<engine::SceneObject> btnCast;
     engine::Ref<engine::SceneObject> btnSpin;
     engine::Ref<engine::SceneObject> btnExit;
-    engine::Ref<engine::SceneObject> claim;
     // The parent of the fish track, the band and the catch meter.
     engine::Ref<engine::SceneObject> sliders;
     // The full-screen tint of the catch's slow motion.
@@ -41,7 +40,7 @@ public:
     void TriggerThrow();
     // The end of the cast: the line is out.
     void OnAttackTriggered();
-    // The exit and claim buttons.
+    // The exit button and the claim card.
     void OnGameEnd();
     void Spin(bool holding) { isHolding_ = holding; }
 
@@ -60,6 +59,7 @@ protected:
 
 private:
     void TriggerCatch();
+    void ShowCatch();
     void ShakeGently();
     void ShakeStrongly();
     void FadeHover(float opacity, float seconds, engine::Ease ease);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
+#include "activities/minigames/MiniGamePayout.h"
 #include "core/App.h"
 #include "core/Epoch.h"
 #include "core/Events.h"
 #include "core/Log.h"
+#include "core/MiniGameResultPresenter.h"
 #include "core/TimersManager.h"
 #include "economy/Economy.h"
 #include "economy/modifiers/ModManager.h"
@@ -15,7 +18,6 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics.h"
 #include "presentation/audio/AudioManager.h"
-#include "presentation/effects/ParticleToTarget.h"
 #include "presentation/minigames/MonsterSprite.h"
 #include "presentation/minigames/UIMonsterFight.h"
 #include "presentation/minigames/UIMonsterFightPopup.h"
@@ -53,6 +55,10 @@ void MiniGameMonsterFight::Play() {
         [] { Events::OnMiniGameCancelled.Raise(); });
 }
 
+double MiniGameMonsterFight::TapGain(double earningPerSecond, float pctPerTap) {
+    return ModManager::CalcAll(earningPerSecond * pctPerTap / 100 + 1, ModType::MiniGameProfits);
+}
+
 void MiniGameMonsterFight::SetGame(bool boosted) {
     const MonsterFightConfig* fight = config.Get();
     if (!fight) return;
@@ -61,6 +67,7 @@ void MiniGameMonsterFight::SetGame(bool boosted) {
     returned_ = false;
     earningPerSecond_ = Economy::EarningPerSecond(true);
     amountEarned_ = 0;
+    hits_ = 0;
     GameObject().SetActive(true);
     if (monster) monster->SetActive(true);
     engine::StartRoutine(*this, Prepare());
@@ -90,7 +97,8 @@ void MiniGameMonsterFight::OnTap(const engine::RaycastHit& hit) {
     const MonsterFightConfig* fight = config.Get();
     if (!gameActive_ || !fight) return;
     const float pct = boosted_ ? fight->ipsPctPerTabAd : fight->ipsPctPerTap;
-    amountEarned_ += ModManager::CalcAll(earningPerSecond_ * pct / 100 + 1, ModType::MiniGameProfits);
+    amountEarned_ += TapGain(earningPerSecond_, pct);
+    ++hits_;
 
     engine::SceneObject& ring = GameObject().CreateChild("TapRing");
     ring.GetTransform().SetWorldPosition(hit.point);
@@ -120,7 +128,7 @@ engine::Routine MiniGameMonsterFight::Prepare() {
         ui->SetDefaultTexts(fight->duration);
         ui->Show();
     }
-    co_await FlyCamera(GetTransform().WorldPosition());
+    co_await FlyCamera(CameraPlaceOver(GetTransform().WorldPosition()));
     co_await engine::WaitSeconds{0.5f};
 
     if (App::Timers) {
@@ -146,11 +154,23 @@ engine::Routine MiniGameMonsterFight::TimeEnd() {
 
     if (monster) monster->SetActive(false);
     amountEarned_ += kEndBonus;
-    ParticleToTarget::PlayCurrency(fight->reward.Get(), amountEarned_, 10);
+    const ItemConfig* reward = fight->reward.Get();
+    const double credited = minigame_payout::Credit(reward, amountEarned_);
     co_await engine::WaitSeconds{0.5f};
 
     if (ui) ui->Hide();
     co_await engine::WaitSeconds{0.5f};
+
+    resultOnShow_ = true;
+    const MiniGameResult result{fight->id, "Monster defeated!",
+                                std::to_string(hits_) + (hits_ == 1 ? " hit" : " hits"), reward, credited};
+    // The coins fly to the counter as the card goes, from its button when it is pressed.
+    MiniGameResultPresenter::Present(result,
+                                     [self = engine::Ref<MiniGameMonsterFight>(this), reward, credited] {
+                                         minigame_payout::FlyTokens(reward, credited, 10);
+                                         if (self) self->resultOnShow_ = false;
+                                     });
+    co_await engine::WaitWhile{[this] { return resultOnShow_; }};
 
     co_await FlyCamera(cameraStart_);
     std::erase(windowsToShowAfterGame_, WindowID::MiniGameButtonMonsterFight);
@@ -158,16 +178,25 @@ engine::Routine MiniGameMonsterFight::TimeEnd() {
     returned_ = true;
 }
 
-engine::Routine MiniGameMonsterFight::FlyCamera(engine::Vec3 target) {
+engine::Routine MiniGameMonsterFight::FlyCamera(engine::Vec3 localTarget) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) co_return;
     engine::Transform& transform = camera->GetTransform();
     engine::tween::KillTweensOf(transform, true);
     cameraFlying_ = true;
-    engine::tween::LocalMove(transform, {target.x, target.y, transform.localPosition.z}, cameraFlightSeconds)
+    engine::tween::LocalMove(transform, {localTarget.x, localTarget.y, transform.localPosition.z},
+                             cameraFlightSeconds)
         .SetEase(engine::Ease::InOutQuad);
     co_await engine::WaitSeconds{cameraFlightSeconds};
     cameraFlying_ = false;
+}
+
+engine::Vec3 MiniGameMonsterFight::CameraPlaceOver(engine::Vec3 world) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return cameraStart_;
+    // The camera hangs below the rig the player pans: the place is in the rig's space.
+    const engine::Transform* rig = camera->GetTransform().Parent();
+    return rig ? rig->InverseTransformPoint(world) : world;
 }
 
 void MiniGameMonsterFight::ShakeCamera(float seconds, float power) {

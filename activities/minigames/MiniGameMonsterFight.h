@@ -35,11 +35,15 @@ public:
 
     const MiniGamesConfig* Config() const override { return config.Get(); }
     void Play() override;
+    // What one tap earns at an income per second and a per-tap share: the share plus one, through the
+    // mini-game profit modifiers.
+    static double TapGain(double earningPerSecond, float pctPerTap);
     // Starts the fight; taps count from now on.
     void SetGame(bool boosted);
 
     bool GameActive() const { return gameActive_; }
     double AmountEarned() const { return amountEarned_; }
+    int Hits() const { return hits_; }
 
 protected:
     void OnEnable() override;
@@ -50,14 +54,19 @@ private:
     void OnTap(const engine::RaycastHit& hit);
     engine::Routine Prepare();
     engine::Routine TimeEnd();
-    engine::Routine FlyCamera(engine::Vec3 target);
+    // Moves the main camera to a place in its parent's space; its height stays.
+    engine::Routine FlyCamera(engine::Vec3 localTarget);
+    // Where the camera goes to look straight down on a world point.
+    engine::Vec3 CameraPlaceOver(engine::Vec3 world) const;
     void ShakeCamera(float seconds, float power);
 
     bool gameActive_ = false;
     bool boosted_ = false;
     bool cameraFlying_ = false;
     bool returned_ = false;
+    bool resultOnShow_ = false;
     double amountEarned_ = 0;
+    int hits_ = 0;
     double earningPerSecond_ = 0;
     engine::Vec3 cameraStart_;
     std::vector<WindowID> windowsToShowAfterGame_;

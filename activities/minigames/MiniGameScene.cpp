@@ -25,23 +25,44 @@ void MiniGameScene::Enter(std::function<void()> onLoaded, std::function<void()> 
     PlayCover(
         cover.Get(),
         [this, onLoaded = std::move(onLoaded)] {
-            engine::SceneManager::Load(sceneName, engine::LoadMode::Additive);
+            engine::Scene* game = engine::SceneManager::Load(sceneName, engine::LoadMode::Additive);
             islandCamera_ = engine::Camera::Main();
             ShowIsland(false);
+            // The game draws over the island's cover: its own cover opens on it in step.
+            if (UICoverPanel* gameCover = game && cover ? UICoverPanel::Of(*game) : nullptr) {
+                gameCover->Shut();
+                gameCover->Open(kCoverSeconds);
+            }
             engine::tween::DelayedCall(kHandOverSeconds, onLoaded).SetUnscaledTime();
         },
         std::move(onOut));
 }
 
 void MiniGameScene::Leave(std::function<void()> onIn, std::function<void()> onOut) {
-    PlayCover(
-        cover.Get(),
-        [this, onIn = std::move(onIn)] {
-            if (onIn) onIn();
-            engine::SceneManager::Unload(sceneName);
-            ShowIsland(true);
+    auto change = [this, onIn = std::move(onIn)] {
+        if (onIn) onIn();
+        engine::SceneManager::Unload(sceneName);
+        ShowIsland(true);
+    };
+    const engine::Scene* game = engine::SceneManager::Find(sceneName);
+    UICoverPanel* gameCover = game ? UICoverPanel::Of(*game) : nullptr;
+    if (!gameCover || !cover) {
+        PlayCover(cover.Get(), std::move(change), std::move(onOut));
+        return;
+    }
+    // The game's cover shuts over the game; the island's, shut at once under it, opens on the island.
+    gameCover->Play(
+        kCoverSeconds,
+        [this, change = std::move(change), onOut = std::move(onOut)]() mutable {
+            change();
+            if (UICoverPanel* island = cover.Get()) {
+                island->Shut();
+                island->Open(kCoverSeconds, std::move(onOut));
+            } else if (onOut) {
+                onOut();
+            }
         },
-        std::move(onOut));
+        nullptr);
 }
 
 void MiniGameScene::ShowIsland(bool shown) {

@@ -1,11 +1,23 @@
 #include "presentation/buildings/BuildingOverlay.h"
 
+#include "core/GM.h"
+#include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "presentation/buildings/BuildingComponent.h"
+#include "presentation/ui/OverlayClip.h"
+#include "presentation/ui/UIOverlayManager.h"
+
+namespace {
+
+const UIOverlayManager* Overlay() {
+    return GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
+}
+
+}  // namespace
 
 BuildingOverlay::View BuildingOverlay::CurrentView() const {
     const BuildingComponent* target = building.Get();
@@ -16,7 +28,20 @@ BuildingOverlay::View BuildingOverlay::CurrentView() const {
 }
 
 void BuildingOverlay::LateUpdate() {
-    if (CurrentView() != placedAt_) Place();
+    if (CurrentView() != placedAt_) {
+        Place();
+        return;
+    }
+    const UIOverlayManager* overlay = Overlay();
+    if (overlay && overlay->BarsVersion() != clearedAt_) KeepClear();
+}
+
+void BuildingOverlay::KeepClear() {
+    const UIOverlayManager* overlay = Overlay();
+    if (!overlay) return;
+    if (!clip_) clip_ = Owner().GetComponent<OverlayClip>();
+    if (clip_) clip_->Keep(overlay->Bars());
+    clearedAt_ = overlay->BarsVersion();
 }
 
 void BuildingOverlay::Place() {
@@ -30,4 +55,5 @@ void BuildingOverlay::Place() {
     const engine::Vec2 units = canvas_->SizeInUnits();
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->SetAnchoredPosition({screen.x / scale, units.y - screen.y / scale});
+    KeepClear();
 }

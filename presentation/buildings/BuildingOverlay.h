@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/MonoBase.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 class BuildingComponent;
+class OverlayClip;
 namespace engine {
 class Camera;
 class Canvas;
@@ -18,7 +21,7 @@ public:
     // World units from the building's foot to the overlay's pivot, so it keeps its place at every zoom.
     engine::Vec3 worldOffset{0, 0, 0};
 
-    // Moves the overlay over its building now.
+    // Moves the overlay over its building now, and shows it only while it is clear of the bars.
     void Place();
 
 protected:
@@ -37,7 +40,13 @@ private:
         friend bool operator==(const View&, const View&) = default;
     };
     View CurrentView() const;
+    // Switches the overlay off while it touches one of the main screen's bars; the bars move on their own too
+    // (a menu button pops in, the upgrade mode's bar slides up), so this follows them without placing the
+    // overlay again.
+    void KeepClear();
 
     engine::Ref<engine::Canvas> canvas_;
+    engine::Ref<OverlayClip> clip_;
     View placedAt_;
+    uint64_t clearedAt_ = 0;
 };

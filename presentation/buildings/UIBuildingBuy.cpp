@@ -1,6 +1,7 @@
 #include "presentation/buildings/UIBuildingBuy.h"
 
 #include "core/App.h"
+#include "core/Events.h"
 #include "core/NumberUtils.h"
 #include "core/Player.h"
 #include "engine/SceneObject.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr engine::Vec2 kButtonSize{230, 132};
 // Just below the building's foot.
 constexpr engine::Vec3 kBelowTheFoot{0, -0.25f, 0};
+constexpr char kActiveArt[] = "overlays/buy_button";
+constexpr char kInactiveArt[] = "overlays/buy_button_inactive";
 }  // namespace
 
 std::string UIBuildingBuy::PriceLabel(double amount) {
@@ -28,8 +31,10 @@ UIBuildingBuy* UIBuildingBuy::Create(engine::SceneObject& parent) {
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.sizeDelta = kButtonSize;
     rect.pivot = {0.5f, 1};
-    root.AddComponent<engine::Image>().sprite = "overlays/buy_button";
+    auto& background = root.AddComponent<engine::Image>();
+    background.sprite = kActiveArt;
     auto& buy = root.AddComponent<UIBuildingBuy>();
+    buy.background = &background;
     buy.worldOffset = kBelowTheFoot;
     buy.click_ = root.AddComponent<engine::Button>().onClick.Add([&buy] {
         if (BuildingComponent* target = buy.building.Get()) target->TryBuy();
@@ -45,4 +50,29 @@ void UIBuildingBuy::Init(BuildingComponent& owner, GeneratorConfig& generatorCon
     Owner().SetName("Buy " + owner.Owner().Name());
     if (priceText && owner.generator) priceText->text = PriceLabel(owner.generator->GetBuyPrice().amount);
     Place();
+    RefreshLook();
+}
+
+bool UIBuildingBuy::CanAfford() const {
+    const BuildingComponent* owner = building.Get();
+    return owner && owner->generator && App::Player &&
+           App::Player->inventory.HasEnough(owner->generator->GetBuyPrice());
+}
+
+void UIBuildingBuy::OnEnable() {
+    itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) {
+        const BuildingComponent* owner = building.Get();
+        if (owner && owner->generator && id == owner->generator->GetBuyPrice().currency.id) RefreshLook();
+    });
+    RefreshLook();
+}
+
+void UIBuildingBuy::OnDisable() {
+    itemChanged_.Reset();
+}
+
+void UIBuildingBuy::RefreshLook() {
+    looksAffordable_ = CanAfford();
+    if (background) background->sprite = looksAffordable_ ? kActiveArt : kInactiveArt;
+    if (priceText) priceText->color = looksAffordable_ ? building_palette::kWhite : building_palette::kShort;
 }

@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/Events.h"
+#include "core/GM.h"
 #include "core/NumberUtils.h"
 #include "core/Player.h"
 #include "core/rewards/ItemReward.h"
@@ -18,11 +19,22 @@
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/buildings/BuildingPalette.h"
 #include "presentation/buildings/OverlayParts.h"
+#include "presentation/buildings/UpgradePanelFocus.h"
 #include "presentation/camera/CameraShake.h"
+#include "presentation/ui/MButton.h"
+#include "presentation/ui/UIOverlayManager.h"
+#include "presentation/ui/UiBuilder.h"
 
 namespace {
 
 constexpr engine::Vec2 kPanelSize{440, 300};
+// A fingertip square, like the buy buttons are tall.
+constexpr engine::Vec2 kTagSize{132, 132};
+constexpr engine::Vec2 kArrowSize{110, 128};
+// The arrows overlap the panel's sides a little.
+constexpr float kArrowX = kPanelSize.x / 2 + kArrowSize.x / 2 - 8;
+// What the focused building shows: the panel with its arrows.
+constexpr engine::Vec2 kFullSize{2 * kArrowX + kArrowSize.x, kPanelSize.y};
 constexpr engine::Vec3 kOverTheBuilding{0, 0.4f, 0};
 constexpr engine::Vec2 kSliderSize{260, 22};
 constexpr char kActiveArt[] = "overlays/upgrade_panel";
@@ -41,21 +53,30 @@ void Punch(engine::Transform& transform, float strength, float seconds) {
 UIBuildingUpgrade* UIBuildingUpgrade::Create(engine::SceneObject& parent) {
     engine::SceneObject& root = parent.CreateChild("Upgrade");
     auto& rect = root.AddComponent<engine::RectTransform>();
-    rect.sizeDelta = kPanelSize;
+    rect.sizeDelta = kTagSize;
     rect.pivot = {0.5f, 0};
     auto& panel = root.AddComponent<UIBuildingUpgrade>();
     panel.worldOffset = kOverTheBuilding;
-    auto& background = root.AddComponent<engine::Image>();
-    background.sprite = kActiveArt;
-    panel.background = &background;
 
     using namespace overlay_parts;
-    panel.nameText = &Label(root, "Name", {30, 108}, {340, 50}, 38, building_palette::kInk);
-    Picture(root, "Level Badge", "overlays/level_badge", {-170, 104}, {84, 84});
-    panel.levelText = &Label(root, "Level", {-170, 104}, {84, 50}, 34, building_palette::kWhite);
-    Picture(root, "Star", "overlays/star", {-150, 44}, {44, 44});
-    panel.subLevelText = &Label(root, "Sub Level", {-115, 44}, {40, 40}, 28, building_palette::kInk);
-    auto& track = Child(root, "Slider", {40, 44}, kSliderSize);
+    engine::SceneObject& tag = root.CreateChild("Tag");
+    tag.AddComponent<engine::RectTransform>().StretchToParent();
+    panel.tagBadge = &Picture(tag, "Badge", "overlays/level_badge", {0, 0}, kTagSize);
+    panel.tagBadge->raycastTarget = true;
+    panel.tagLevelText = &Label(tag, "Level", {0, 0}, {kTagSize.x, 60}, 44, building_palette::kWhite);
+    panel.tag = &tag;
+
+    engine::SceneObject& full = root.CreateChild("Panel");
+    full.AddComponent<engine::RectTransform>().sizeDelta = kPanelSize;
+    auto& background = full.AddComponent<engine::Image>();
+    background.sprite = kActiveArt;
+    panel.background = &background;
+    panel.nameText = &Label(full, "Name", {30, 108}, {340, 50}, 38, building_palette::kInk);
+    Picture(full, "Level Badge", "overlays/level_badge", {-170, 104}, {84, 84});
+    panel.levelText = &Label(full, "Level", {-170, 104}, {84, 50}, 34, building_palette::kWhite);
+    Picture(full, "Star", "overlays/star", {-150, 44}, {44, 44});
+    panel.subLevelText = &Label(full, "Sub Level", {-115, 44}, {40, 40}, 28, building_palette::kInk);
+    auto& track = Child(full, "Slider", {40, 44}, kSliderSize);
     track.AddComponent<engine::Image>().color = building_palette::kTrack;
     track.GetComponent<engine::Image>()->cornerRadius = kSliderSize.y / 2;
     track.GetComponent<engine::Image>()->raycastTarget = false;
@@ -68,9 +89,18 @@ UIBuildingUpgrade* UIBuildingUpgrade::Create(engine::SceneObject& parent) {
     fillImage.cornerRadius = kSliderSize.y / 2;
     fillImage.raycastTarget = false;
     panel.sliderFill = &fill;
-    panel.incomeText = &Label(root, "Income", {0, -6}, {380, 40}, 30, building_palette::kInk);
-    panel.priceText = &Label(root, "Price", {0, -92}, {360, 60}, 40, building_palette::kWhite);
+    panel.incomeText = &Label(full, "Income", {0, -6}, {380, 40}, 30, building_palette::kInk);
+    panel.priceText = &Label(full, "Price", {0, -92}, {360, 60}, 40, building_palette::kWhite);
     panel.priceText->richText = true;
+    // Either side of the panel, clear of the price the finger holds.
+    panel.btnPrevious = &ui::Button(full, "Previous", ui::Centered(kArrowSize, {-kArrowX, -20}),
+                                    ButtonType::Blue, "<b>‹</b>");
+    panel.btnNext =
+        &ui::Button(full, "Next", ui::Centered(kArrowSize, {kArrowX, -20}), ButtonType::Blue, "<b>›</b>");
+    panel.previous_ = panel.btnPrevious->onClick.Add([&panel] { panel.StepFocus(-1); });
+    panel.next_ = panel.btnNext->onClick.Add([&panel] { panel.StepFocus(1); });
+    panel.full = &full;
+    panel.ShowInFull(false);
     root.SetActive(false);
     return &panel;
 }
@@ -96,6 +126,7 @@ void UIBuildingUpgrade::Set() {
         priceText->text =
             "<size=130%><sprite=0></size> " + NumberUtils::Format(record->GetUpgradePrice().amount);
     if (levelText) levelText->text = std::to_string(record->level);
+    if (tagLevelText) tagLevelText->text = std::to_string(record->level);
     if (nameText && config) nameText->text = config->title;
     const Generator::SubLevelInfo info = record->GetSubLevelInfo();
     if (subLevelText) subLevelText->text = std::to_string(info.index);
@@ -107,10 +138,33 @@ void UIBuildingUpgrade::Set() {
 }
 
 void UIBuildingUpgrade::RefreshBackground() {
-    if (background) background->sprite = CanAfford() ? kActiveArt : kInactiveArt;
+    const bool affordable = CanAfford();
+    if (background) background->sprite = affordable ? kActiveArt : kInactiveArt;
+    if (tagBadge) tagBadge->color = affordable ? building_palette::kWhite : building_palette::kDimmed;
+}
+
+UpgradePanelFocus* UIBuildingUpgrade::Focus() {
+    const UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
+    return overlay ? overlay->upgradeFocus.Get() : nullptr;
+}
+
+void UIBuildingUpgrade::ShowInFull(bool shown) {
+    inFull_ = shown;
+    if (tag) tag->SetActive(!shown);
+    if (full) full->SetActive(shown);
+    if (engine::RectTransform* rect = Rect()) rect->sizeDelta = shown ? kFullSize : kTagSize;
+    if (!shown) held_ = false;
+    if (Owner().ActiveInHierarchy()) Place();
+}
+
+void UIBuildingUpgrade::StepFocus(int direction) {
+    if (UpgradePanelFocus* focus = Focus()) focus->Step(direction);
 }
 
 void UIBuildingUpgrade::OnEnable() {
+    UpgradePanelFocus* focus = Focus();
+    if (focus && !focus->Focused()) focus->Focus(building.Get());
+    ShowInFull(!focus || focus->Focused() == building.Get());
     Place();
     Set();
     generatorChanged_ = Events::OnGeneratorChanged.Add([this](uint64_t id) { OnGeneratorChanged(id); });
@@ -146,6 +200,10 @@ void UIBuildingUpgrade::OnGeneratorChanged(uint64_t id) {
 }
 
 void UIBuildingUpgrade::OnPointerDown(const engine::PointerEvent& /*event*/) {
+    if (!inFull_) {
+        if (UpgradePanelFocus* focus = Focus()) focus->Focus(building.Get());
+        return;
+    }
     held_ = true;
     holding_.Stop();
     holding_ = engine::StartRoutine(*this, HoldRoutine());

@@ -10,6 +10,8 @@
 #include "presentation/buildings/BuildingOverlay.h"
 
 class GeneratorConfig;
+class MButton;
+class UpgradePanelFocus;
 namespace engine {
 class Image;
 class Text;
@@ -18,7 +20,9 @@ class Text;
 // The upgrade panel over a built building in the upgrade mode: its name, level, the progress to the next
 // level threshold, the income per second and the upgrade price. Pressing and holding it upgrades once at
 // once and then ten times a second while the player can pay; crossing a threshold pays the building's
-// upgrade reward with a big punch and a camera shake.
+// upgrade reward with a big punch and a camera shake. Only the focused building shows the whole panel, with
+// arrows to the previous and the next building; the others show their level on a small tag, bright while
+// the upgrade can be paid, and a tap on the tag focuses its building.
 class UIBuildingUpgrade : public BuildingOverlay, public engine::PointerHandler {
 public:
     engine::Ref<GeneratorConfig> config;
@@ -30,6 +34,13 @@ public:
     engine::Ref<engine::Text> priceText;
     // The progress bar's fill, scaled along x.
     engine::Ref<engine::SceneObject> sliderFill;
+    engine::Ref<MButton> btnPrevious;
+    engine::Ref<MButton> btnNext;
+    // The two looks: the whole panel and the level tag.
+    engine::Ref<engine::SceneObject> full;
+    engine::Ref<engine::SceneObject> tag;
+    engine::Ref<engine::Image> tagBadge;
+    engine::Ref<engine::Text> tagLevelText;
 
     static constexpr double kRepeatSeconds = 0.1;
     static constexpr int kMostUpgradesPerPress = 100;
@@ -41,6 +52,9 @@ public:
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;
     bool CanAfford() const;
+    // The whole panel, or the level tag.
+    void ShowInFull(bool shown);
+    bool InFull() const { return inFull_; }
     // How many thresholds the building had reached when the panel last looked.
     int KnownSubLevel() const { return subLevel_; }
 
@@ -55,10 +69,15 @@ private:
     void OnGeneratorChanged(uint64_t id);
     void RefreshBackground();
     engine::Routine HoldRoutine();
+    void StepFocus(int direction);
+    static UpgradePanelFocus* Focus();
 
     int subLevel_ = 0;
+    bool inFull_ = true;
     bool held_ = false;
     engine::RoutineHandle holding_;
     engine::Subscription generatorChanged_;
     engine::Subscription itemChanged_;
+    engine::Subscription previous_;
+    engine::Subscription next_;
 };

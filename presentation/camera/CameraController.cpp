@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/App.h"
+#include "core/Events.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/input/Gestures.h"
@@ -30,24 +32,45 @@ void CameraController::Awake() {
 }
 
 void CameraController::OnEnable() {
-    gestures_.push_back(engine::Gestures::OnDrag([this](const engine::DragGesture& drag) {
+    subscriptions_.push_back(engine::Gestures::OnDrag([this](const engine::DragGesture& drag) {
         if (drag.fingerCount == 1 && panHeld && panHeld()) return;
         Pan(drag.screenDelta);
     }));
-    gestures_.push_back(engine::Gestures::OnPinch([this](const engine::PinchGesture& pinch) {
+    subscriptions_.push_back(engine::Gestures::OnPinch([this](const engine::PinchGesture& pinch) {
         if (pinch.scale > 0) Zoom(1 / pinch.scale);
     }));
-    gestures_.push_back(
+    subscriptions_.push_back(
         engine::Gestures::OnWheel([this](float steps) { Zoom(std::pow(wheelZoomFactor, steps)); }));
+    subscriptions_.push_back(Events::OnMiniGameStarted.Add([this](uint64_t) { HoldForMiniGame(); }));
+    subscriptions_.push_back(Events::OnMiniGameEnded.Add([this](uint64_t) { ReleaseFromMiniGame(); }));
+    subscriptions_.push_back(Events::OnMiniGameCancelled.Add([this] { ReleaseFromMiniGame(); }));
 }
 
 void CameraController::OnDisable() {
-    gestures_.clear();
+    subscriptions_.clear();
+    ReleaseFromMiniGame();
+}
+
+void CameraController::HoldForMiniGame() {
+    const engine::Camera* camera = MainCamera();
+    if (heldView_ || !camera) return;
+    heldView_ = View{GetTransform().localPosition, camera->orthographicSize};
+}
+
+void CameraController::ReleaseFromMiniGame() {
+    const std::optional<View> held = std::exchange(heldView_, std::nullopt);
+    engine::Camera* camera = MainCamera();
+    if (!held || !camera) return;
+    if (GetTransform().localPosition != held->position) {
+        engine::tween::KillTweensOf(GetTransform());
+        GetTransform().localPosition = held->position;
+    }
+    camera->orthographicSize = held->size;
 }
 
 void CameraController::Pan(engine::Vec2 screenDelta) {
     const engine::Camera* camera = MainCamera();
-    if (!controlsEnabled_ || !camera) return;
+    if (!controlsEnabled_ || heldView_ || !camera) return;
     const float units = camera->WorldUnitsPerPixel();
     // The island follows the finger: the view moves the other way; screen y points down, world y up.
     GetTransform().localPosition =
@@ -57,7 +80,7 @@ void CameraController::Pan(engine::Vec2 screenDelta) {
 
 void CameraController::Zoom(float sizeFactor) {
     engine::Camera* camera = MainCamera();
-    if (!controlsEnabled_ || !camera || !(sizeFactor > 0)) return;
+    if (!controlsEnabled_ || heldView_ || !camera || !(sizeFactor > 0)) return;
     camera->orthographicSize = std::clamp(camera->orthographicSize * sizeFactor, minZoomSize, maxZoomSize);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/MonoBase.h"
@@ -64,10 +65,21 @@ protected:
     void OnDisable() override;
 
 private:
+    // Where the view was when it was held, to be put back when it is let go.
+    struct View {
+        engine::Vec3 position;
+        float size = 0;
+    };
+
     void ClampPosition();
+    // From a mini-game's start to its end the view stays where the player left it; whatever moved it in
+    // between is undone when the game ends.
+    void HoldForMiniGame();
+    void ReleaseFromMiniGame();
     void ZoomTween(float from, float to, engine::Ease ease, std::function<void()> onComplete);
 
     engine::Vec3 startPosition_;
     bool controlsEnabled_ = true;
-    std::vector<engine::Subscription> gestures_;
+    std::optional<View> heldView_;
+    std::vector<engine::Subscription> subscriptions_;
 };

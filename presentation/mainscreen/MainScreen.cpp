@@ -203,7 +203,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildSkillPopup(windows);
     BuildShopPanel(windows);
     BuildDockPanel(windows);
-    BuildUpgradeModeBar(windows, kMenuHeight);
+    screen.upgradeModeBar = &BuildUpgradeModeBar(windows, kMenuHeight).Owner();
     LetMenuWindowsTakeTurns(windows);
     BuildInfoBox(interfaceRoot);
     auto& effects = ui::Stretch(interfaceRoot, "Effects");

@@ -12,6 +12,7 @@ class SceneObject;
 
 // The parts of the main screen that other pieces of the game reach.
 struct MainScreen {
+    // Its children are the bars and the pieces beside them, which the map's overlays keep clear of.
     engine::SceneObject* hud = nullptr;
     UICurrencyWidget* coins = nullptr;
     UICurrencyWidget* gems = nullptr;
@@ -22,6 +23,8 @@ struct MainScreen {
     UIMainMenuButton* settings = nullptr;
     // The chest beside the income per second.
     UIMainMenuButton* offlineStorage = nullptr;
+    // The upgrade mode's bar above the menu, which the map's overlays keep clear of like the bars.
+    engine::SceneObject* upgradeModeBar = nullptr;
 };
 
 // Builds the main screen over the island under the interface root: the top bar with the coin and gem

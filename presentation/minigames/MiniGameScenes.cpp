@@ -15,6 +15,7 @@
 #include "presentation/minigames/FishingView.h"
 #include "presentation/minigames/MiniGamePalette.h"
 #include "presentation/minigames/MiniGameWidgets.h"
+#include "presentation/minigames/UICoverPanel.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void BuildCocoSliceScene(engine::Scene& scene) {
             [target] {
                 if (target) target->OnClickEndGame();
             });
+    UICoverPanel::Build(scene);
 }
 
 void BuildFishingScene(engine::Scene& scene) {
@@ -97,11 +99,5 @@ void BuildFishingScene(engine::Scene& scene) {
     engine::Image& tint = Fill(hover, {0, 0, 0, 0});
     tint.raycastTarget = false;
     controller.uiHover = &tint;
-
-    engine::SceneObject& claim =
-        CaptionButton(root, "Claim", {0.5f, 0.5f}, {0, 0}, {520, 170}, palette::kGreen, "Claim!").Owner();
-    OnClick(claim, [target] {
-        if (target) target->OnGameEnd();
-    });
-    controller.claim = &claim;
+    UICoverPanel::Build(scene);
 }

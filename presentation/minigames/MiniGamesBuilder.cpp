@@ -6,22 +6,25 @@
 #include "activities/minigames/FishingGame.h"
 #include "activities/minigames/MiniGameMonsterFight.h"
 #include "activities/minigames/MiniGamesManager.h"
+#include "core/GM.h"
 #include "core/config/ConfigManager.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/world/Collider.h"
 #include "presentation/minigames/ClickAction.h"
 #include "presentation/minigames/MiniGameFloatingButton.h"
 #include "presentation/minigames/MiniGamePalette.h"
 #include "presentation/minigames/MiniGameScenes.h"
 #include "presentation/minigames/MiniGameWidgets.h"
+#include "presentation/minigames/MonsterFightArena.h"
 #include "presentation/minigames/MonsterSprite.h"
 #include "presentation/minigames/UICoverPanel.h"
+#include "presentation/minigames/UIMiniGameResult.h"
 #include "presentation/minigames/UIMonsterFight.h"
 #include "presentation/minigames/UIMonsterFightPopup.h"
+#include "presentation/ui/UIOverlayManager.h"
 
 namespace {
 
@@ -96,8 +99,12 @@ void BuildFloatingButton(engine::SceneObject& windows, WindowID id, uint64_t gam
 }
 
 UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
-    engine::SceneObject& root = Box(windows, "Monster fight overlay", {0.5f, 1}, {0, -260}, {700, 240});
-    Fill(root, palette::kBar, 30);
+    // Below the top bar's income and island progress, which stay on show during the fight.
+    engine::SceneObject& root = Box(windows, "Monster fight overlay", {0.5f, 1}, {0, -620}, {700, 240});
+    // Nearly opaque: it stands over the island, and the markers under it should not read through.
+    engine::Color back = palette::kBar;
+    back.a = 0.94f;
+    Fill(root, back, 30);
     auto& overlay = root.AddComponent<UIMonsterFight>();
     overlay.timerText =
         &Label(Box(root, "Timer", {0.5f, 1}, {0, -70}, {600, 100}), "", palette::kTitleSize, palette::kWhite);
@@ -107,23 +114,19 @@ UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
     return overlay;
 }
 
-UICoverPanel& BuildCoverPanel(engine::Scene& scene) {
-    engine::SceneObject& root = scene.CreateObject("CoverPanel");
-    root.AddComponent<engine::Canvas>();
-    auto& cover = root.AddComponent<UICoverPanel>();
-    engine::SceneObject& content = Cover(root, "Content");
-    for (const bool isLeft : {true, false}) {
-        engine::SceneObject& half = content.CreateChild(isLeft ? "Left" : "Right");
-        auto& rect = half.AddComponent<engine::RectTransform>();
-        rect.anchorMin = {isLeft ? 0.f : 0.5f, 0};
-        rect.anchorMax = {isLeft ? 0.5f : 1.f, 1};
-        rect.sizeDelta = {0, 0};
-        Fill(half, isLeft ? engine::Color::FromRgb(0x2f7fc8) : engine::Color::FromRgb(0x2a72b5));
-        (isLeft ? cover.left : cover.right) = &half;
+// The monster is drawn with the interface, right above the buildings' markers and bubbles and below the
+// windows.
+engine::SceneObject& BuildMonster(engine::SceneObject& windows, engine::SceneObject& fightObject) {
+    engine::SceneObject& interfaceRoot = windows.Parent() ? *windows.Parent() : windows;
+    engine::SceneObject& monster = interfaceRoot.CreateChild("Monster");
+    const GM* hub = GM::Instance();
+    if (const UIOverlayManager* overlays = hub ? hub->UIOverlay() : nullptr;
+        overlays && overlays->Owner().Parent() == &interfaceRoot) {
+        monster.SetSiblingIndex(overlays->Owner().SiblingIndex() + 1);
     }
-    cover.content = &content;
-    content.SetActive(false);
-    return cover;
+    monster.AddComponent<MonsterSprite>().anchor = &fightObject;
+    monster.SetActive(false);
+    return monster;
 }
 
 }  // namespace
@@ -133,6 +136,7 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
     const ConfigManager* configs = FindConfigs(scene);
     engine::SceneObject& root = scene.CreateObject("MiniGames");
     auto& manager = root.AddComponent<MiniGamesManager>();
+    root.AddComponent<UIMiniGameResult>();
 
     auto* fightConfig = Find<MonsterFightConfig>(configs);
     engine::SceneObject& fightObject = root.CreateChild("MonsterFight");
@@ -140,10 +144,8 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
     auto& fight = fightObject.AddComponent<MiniGameMonsterFight>();
     fight.config = fightConfig;
     fight.windowsToStay = {WindowID::SoftCurrencyTopWidget, WindowID::HardCurrencyTopWidget};
-    engine::SceneObject& monster = fightObject.CreateChild("Monster");
-    monster.AddComponent<MonsterSprite>();
-    monster.AddComponent<engine::CircleCollider>().radius = monster.GetComponent<MonsterSprite>()->radius;
-    fight.monster = &monster;
+    MonsterFightArena::Build(fightObject);
+    fight.monster = &BuildMonster(windows, fightObject);
     fight.ui = &BuildFightOverlay(windows);
     fightObject.SetActive(false);
 
@@ -180,7 +182,7 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
                         -180, palette::kBlue);
 
     // Last, so that it covers everything else of the scene.
-    UICoverPanel& cover = BuildCoverPanel(scene);
+    UICoverPanel& cover = UICoverPanel::Build(scene);
     coco.scene.cover = &cover;
     fishing.scene.cover = &cover;
 }

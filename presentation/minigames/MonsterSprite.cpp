@@ -19,8 +19,8 @@ constexpr engine::Color kPupil = engine::Color::FromRgb(0x1d1030);
 
 void MonsterSprite::Draw(engine::Renderer& renderer) const {
     const auto view = WorldView::OfMainCamera();
-    if (!view) return;
-    const engine::Vec2 center = GetTransform().WorldPosition().XY();
+    if (!view || !anchor) return;
+    const engine::Vec2 center = anchor->GetTransform().WorldPosition().XY();
     const float r = radius;
     for (const float side : {-1.f, 1.f}) {
         const std::array<engine::Vec2, 3> horn{engine::Vec2{side * r * 0.35f, r * 0.7f},

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
-// The monster standing on the island at its object's position: a round purple body with horns, eyes and
-// teeth, in world units.
+// The monster standing on the island at its anchor's position: a round purple body with horns, eyes and
+// teeth, in world units. It is drawn with the interface, just above the buildings' markers and bubbles and
+// below every window, so nothing on the island hides it.
 class MonsterSprite : public engine::Component {
 public:
+    engine::Ref<engine::SceneObject> anchor;
     float radius = 0.7f;
 
-    engine::DrawLayer Layer() const override { return engine::DrawLayer::World; }
-    // In front of the island's buildings and trees.
-    float DrawDepth() const override { return 1000; }
+    engine::DrawLayer Layer() const override { return engine::DrawLayer::Interface; }
     void Draw(engine::Renderer& renderer) const override;
 };
 

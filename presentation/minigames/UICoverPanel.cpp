@@ -1,8 +1,11 @@
 #include "presentation/minigames/UICoverPanel.h"
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/minigames/MiniGameWidgets.h"
 
 namespace {
 
@@ -17,6 +20,42 @@ void SlideTo(engine::SceneObject& half, float x, float duration, engine::Ease ea
 }
 
 }  // namespace
+
+UICoverPanel& UICoverPanel::Build(engine::Scene& scene, bool shut) {
+    engine::SceneObject& root = scene.CreateObject("CoverPanel");
+    root.AddComponent<engine::Canvas>();
+    auto& cover = root.AddComponent<UICoverPanel>();
+    engine::SceneObject& content = minigame_widgets::Cover(root, "Content");
+    for (const bool isLeft : {true, false}) {
+        engine::SceneObject& half = content.CreateChild(isLeft ? "Left" : "Right");
+        auto& rect = half.AddComponent<engine::RectTransform>();
+        rect.anchorMin = {isLeft ? 0.f : 0.5f, 0};
+        rect.anchorMax = {isLeft ? 0.5f : 1.f, 1};
+        rect.sizeDelta = {0, 0};
+        minigame_widgets::Fill(half,
+                               isLeft ? engine::Color::FromRgb(0x2f7fc8) : engine::Color::FromRgb(0x2a72b5));
+        (isLeft ? cover.left : cover.right) = &half;
+    }
+    cover.content = &content;
+    content.SetActive(shut);
+    return cover;
+}
+
+UICoverPanel* UICoverPanel::Of(const engine::Scene& scene) {
+    for (const auto& root : scene.Roots()) {
+        if (auto* cover = root->GetComponentInChildren<UICoverPanel>(true)) return cover;
+    }
+    return nullptr;
+}
+
+void UICoverPanel::Shut() {
+    if (!left || !right || !content) return;
+    engine::tween::KillTweensOf(left->GetTransform());
+    engine::tween::KillTweensOf(right->GetTransform());
+    left->GetTransform().localPosition.x = 0;
+    right->GetTransform().localPosition.x = 0;
+    content->SetActive(true);
+}
 
 float UICoverPanel::OffscreenDistance() const {
     const engine::Canvas* canvas = engine::Canvas::Of(GameObject());
@@ -40,11 +79,16 @@ void UICoverPanel::Play(float duration, std::function<void()> onIn, std::functio
     SlideTo(*right, 0, duration, engine::Ease::OutQuad);
     SlideTo(*left, 0, duration, engine::Ease::OutQuad, [this, duration] {
         if (auto in = std::exchange(onIn_, nullptr)) in();
-        Open(duration);
+        Open(duration, std::exchange(onOut_, nullptr));
     });
 }
 
-void UICoverPanel::Open(float duration) {
+void UICoverPanel::Open(float duration, std::function<void()> onOut) {
+    if (!left || !right || !content) {
+        if (onOut) onOut();
+        return;
+    }
+    onOut_ = std::move(onOut);
     const float away = OffscreenDistance();
     SlideTo(*right, away, duration, engine::Ease::InQuad);
     SlideTo(*left, -away, duration, engine::Ease::InQuad, [this] {

@@ -6,22 +6,32 @@
 #include "engine/Object.h"
 
 namespace engine {
+class Scene;
 class SceneObject;
-}
+}  // namespace engine
 
 // The two halves that slide shut over the screen while a mini-game scene is loaded or left, and slide open
-// again once the change is done behind them.
+// again once the change is done behind them. A scene draws over the scenes loaded before it, so the island
+// and each game scene have a cover of their own: the one of the scene on show plays.
 class UICoverPanel : public MonoBase {
 public:
     engine::Ref<engine::SceneObject> left;
     engine::Ref<engine::SceneObject> right;
     engine::Ref<engine::SceneObject> content;
 
+    // A cover on a canvas of its own, last in the scene so that it covers the rest of it; shut when asked.
+    static UICoverPanel& Build(engine::Scene& scene, bool shut = false);
+    // The cover of a loaded scene; nullptr when it has none.
+    static UICoverPanel* Of(const engine::Scene& scene);
+
     // Closes the cover in duration seconds, calls onIn, opens it in as long again, then calls onOut.
     void Play(float duration, std::function<void()> onIn, std::function<void()> onOut);
+    // Shuts the cover at once.
+    void Shut();
+    // Opens it in duration seconds, then calls onOut.
+    void Open(float duration, std::function<void()> onOut = nullptr);
 
 private:
-    void Open(float duration);
     // How far a half slides to leave the screen, in canvas units.
     float OffscreenDistance() const;
 

@@ -1,12 +1,13 @@
 #include "presentation/minigames/UIMonsterFightPopup.h"
 
+#include "activities/minigames/MiniGameMonsterFight.h"
 #include "core/NumberUtils.h"
 #include "economy/Economy.h"
 #include "engine/ui/Text.h"
 
 std::string UIMonsterFightPopup::PerTapText(float pctPerTap) {
-    const double income = Economy::EarningPerSecond(true);
-    return "<sprite=0>" + NumberUtils::ToPrice(income * pctPerTap / 100) + " <size=70%>per tap";
+    const double gain = MiniGameMonsterFight::TapGain(Economy::EarningPerSecond(true), pctPerTap);
+    return "<sprite=0>" + NumberUtils::ToPrice(gain) + " <size=70%>per tap";
 }
 
 void UIMonsterFightPopup::OnEnable() {

@@ -16,7 +16,8 @@ public:
     engine::Ref<engine::Text> normalPerTapText;
     engine::Ref<engine::Text> boostedPerTapText;
 
-    // "<sprite=0>11 <size=70%>per tap" for a share of the income per second without the profit boost.
+    // "<sprite=0>11 <size=70%>per tap": what a tap earns at that share of the income per second without the
+    // profit boost, just as the fight counts it.
     static std::string PerTapText(float pctPerTap);
 
 protected:

@@ -13,6 +13,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +23,7 @@
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/minirewards/TreasurePresentation.h"
+#include "presentation/ui/UIOverlayManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/GameplayWorld.h"
 #include "presentation/world/IslandScenes.h"
@@ -81,6 +83,16 @@ void BuildSceneHub(engine::Scene& scene, const GameConfig* game) {
     hub.hardCurrencyConfig = game->hardCurrency.Get();
 }
 
+// The buildings' bubbles, buttons and panels lie under the main screen and show only clear of its pieces
+// (the top bar, the menu and what stands beside them) and of the upgrade mode's bar.
+void KeepOverlaysClearOfTheBars(const MainScreen& screen) {
+    UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr;
+    if (!overlay || !screen.hud) return;
+    overlay->Owner().SetAsFirstSibling();
+    for (const auto& piece : screen.hud->Children()) overlay->bars.emplace_back(piece.get());
+    overlay->bars.emplace_back(screen.upgradeModeBar);
+}
+
 const GameConfig* FindGameConfig(const MasterConfig* content) {
     if (!content) return nullptr;
     for (ScriptableConfig* config : content->configs) {
@@ -109,6 +121,6 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildMiniGames(scene, interface.windows);
     BuildTreasurePresentation(scene);
     BuildMiniRewards(scene);
-    BuildMainScreen(interface.root, interface.windows, game);
+    KeepOverlaysClearOfTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
 }

@@ -26,6 +26,9 @@ constexpr engine::Vec2 kPanelSize{1000, 1500};
 constexpr engine::Vec2 kRowSize{940, 168};
 constexpr float kRowStep = 180;
 constexpr int kRowsShown = 5;
+constexpr float kTimerPlateRadius = 24;
+// The caption's words beside the white time, soft enough to let the time stand out.
+constexpr engine::Color kTimerCaption = engine::Color::FromRgb(0xbcd6ee);
 
 void BuildRow(engine::SceneObject& object) {
     AddRowFrame(object, kRowSize);
@@ -141,8 +144,11 @@ UIQuestPopup& BuildQuestsPanel(engine::SceneObject& windows) {
     window.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Daily Quests";
     auto& body = frame.body;
-    window.txtTimer =
-        &ui::Label(body, "Timer", ui::Pinned({0.5f, 1}, {0, -16}, {900, 48}), "", kCaptionSize, kInkSoft);
+    // The countdown's time is written in white, so the line sits on a dark plate to be read on the panel.
+    auto& timerPlate =
+        ui::Panel(body, "TimerPlate", ui::Pinned({0.5f, 1}, {0, -12}, {900, 56}), kTopBar, kTimerPlateRadius);
+    window.txtTimer = &ui::Label(timerPlate.Owner(), "Timer", ui::Pinned({0.5f, 0.5f}, {0, 0}, {880, 48}), "",
+                                 kCaptionSize, kTimerCaption);
     auto& main =
         ui::Panel(body, "MainReward", ui::Pinned({0.5f, 1}, {0, -76}, {940, 190}), kSlot, kCornerRadius);
     window.txtCompleted = &ui::Label(main.Owner(), "Completed", ui::Pinned({0, 1}, {24, -16}, {520, 50}), "",

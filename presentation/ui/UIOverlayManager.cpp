@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/buildings/UIBuildingBuy.h"
 #include "presentation/buildings/UIBuildingUpgrade.h"
 #include "presentation/buildings/UIClaimCoinBounceTween.h"
 #include "presentation/buildings/UIClaimGenerator.h"
 #include "presentation/buildings/UIClaimValueTextTween.h"
+#include "presentation/buildings/UpgradePanelFocus.h"
+#include "presentation/ui/OverlayClip.h"
 
 namespace {
 
@@ -19,6 +25,12 @@ engine::SceneObject& StretchedLayer(engine::SceneObject& parent, std::string nam
     engine::SceneObject& layer = parent.CreateChild(std::move(name));
     layer.AddComponent<engine::RectTransform>().StretchToParent();
     return layer;
+}
+
+template <class T>
+T* Clipped(T* overlay) {
+    if (overlay) overlay->Owner().template AddComponent<OverlayClip>();
+    return overlay;
 }
 
 }  // namespace
@@ -37,6 +49,7 @@ UIOverlayManager& UIOverlayManager::Build(engine::SceneObject& object) {
     manager.claimWidgetsParent = &StretchedLayer(object, "Claim Coins");
     manager.claimTextValueWidgetParent = &StretchedLayer(object, "Claim Values");
     manager.upgradeParent = &StretchedLayer(object, "Upgrade Panels");
+    manager.upgradeFocus = &manager.upgradeParent->AddComponent<UpgradePanelFocus>();
     return manager;
 }
 
@@ -46,7 +59,7 @@ T* UIOverlayManager::Register(const Template<T>& make, engine::SceneObject* pare
         Log::Wrn("[UIOverlay] A building asked for a piece the overlay has no layer or template for");
         return nullptr;
     }
-    return make(*parent);
+    return Clipped(make(*parent));
 }
 
 UIClaimGenerator* UIOverlayManager::RegisterClaim() {
@@ -69,7 +82,7 @@ T* UIOverlayManager::TakeFree(std::vector<engine::Ref<T>>& free, const Template<
         free.pop_back();
         if (instance) return instance.Get();
     }
-    return make && parent ? make(*parent) : nullptr;
+    return make && parent ? Clipped(make(*parent)) : nullptr;
 }
 
 void UIOverlayManager::PlayClaimTweens(engine::Vec2 position, double value) {
@@ -94,19 +107,47 @@ void UIOverlayManager::PlayClaimTextValue(engine::Vec2 position, double value) {
     });
 }
 
-void UIOverlayManager::LateUpdate() {
-    engine::SceneObject* layer = upgradeParent.Get();
-    if (!layer || !layer->ActiveInHierarchy()) return;
-    std::vector<engine::SceneObject*> panels;
-    for (const auto& child : layer->Children()) {
-        if (child->ActiveSelf()) panels.push_back(child.get());
+bool UIOverlayManager::BarsMayHaveMoved() {
+    poses_.clear();
+    poses_.push_back({true, {engine::Screen::Size().x, engine::Screen::Size().y, 0}, {}});
+    for (const auto& bar : bars) {
+        const bool shown = bar && bar->ActiveInHierarchy();
+        poses_.push_back({shown, shown ? bar->GetTransform().localPosition : engine::Vec3{},
+                          shown ? bar->GetTransform().localScale : engine::Vec3{}});
     }
-    const auto height = [](const engine::SceneObject* panel) {
-        return panel->GetTransform().localPosition.y;
-    };
-    if (std::ranges::is_sorted(panels, {}, height)) return;
-    std::ranges::stable_sort(panels, {}, height);
-    for (engine::SceneObject* panel : panels) panel->SetAsLastSibling();
+    if (poses_ == measuredPoses_) return false;
+    std::swap(poses_, measuredPoses_);
+    return true;
+}
+
+void UIOverlayManager::MeasureBars() {
+    const engine::Canvas* canvas = engine::Canvas::Of(Owner());
+    if (!canvas || !BarsMayHaveMoved()) return;
+    const float scale = canvas->ScaleFactor();
+    const float height = canvas->SizeInUnits().y;
+    measured_.clear();
+    for (const auto& bar : bars) {
+        if (!bar || !bar->ActiveInHierarchy()) continue;
+        // Screen pixels count down from the top, canvas units up from the bottom.
+        const engine::Rect rect = engine::RectTransform::PlacementOf(*bar).rect;
+        measured_.push_back({rect.x / scale, height - (rect.y + rect.height) / scale, rect.width / scale,
+                             rect.height / scale});
+    }
+    if (measured_ == bars_.areas) return;
+    std::swap(measured_, bars_.areas);
+    ++barsVersion_;
+}
+
+void UIOverlayManager::LateUpdate() {
+    MeasureBars();
+    // The buildings' own pieces keep themselves clear when they follow the camera.
+    for (engine::SceneObject* layer : {claimWidgetsParent.Get(), claimTextValueWidgetParent.Get()}) {
+        if (!layer) continue;
+        for (const auto& child : layer->Children()) {
+            if (!child->ActiveSelf()) continue;
+            if (auto* clip = child->GetComponent<OverlayClip>()) clip->Keep(bars_);
+        }
+    }
 }
 
 void UIOverlayManager::ClearAll() {

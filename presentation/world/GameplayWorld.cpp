@@ -30,7 +30,9 @@ CameraController& BuildCameraRig(engine::Scene& scene) {
     engine::SceneObject& rig = scene.CreateObject("Camera Rig");
     rig.GetTransform().localPosition = {0, -0.15f, 10};
     auto& controller = rig.AddComponent<CameraController>();
+    // In the upgrade mode the focused panel stands over its building: the camera looks a little above it.
     controller.windowsToOffset = {WindowID::BuildingUpgrade};
+    controller.viewOffset = {0, 1.6f, 0};
     engine::SceneObject& cameraObject = rig.CreateChild("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = kStartZoomSize;

@@ -9,8 +9,12 @@
 #include "activities/minigames/FishingRound.h"
 #include "core/Events.h"
 #include "core/MRnd.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "presentation/minigames/MiniGameScenes.h"
+#include "presentation/minigames/UIMiniGameResult.h"
 #include "tests/minigames/MiniGamesFixture.h"
 
 namespace {
@@ -69,10 +73,9 @@ TEST(FishingRoundTest, TheReelMovesTheBandSlowlyDuringTheFirstSecond) {
 class FishingTest : public MiniGamesFixture {
 protected:
     static constexpr engine::Vec2 kCastAndReel{540, 1620};
-    static constexpr engine::Vec2 kClaim{540, 960};
-
     FishingTest() {
         MRnd::Seed(11);
+        engine::SceneManager::CreateObject("Results").AddComponent<UIMiniGameResult>();
         RegisterMiniGameScenes();
         engine::SceneManager::Load(FishingGame::kSceneName);
         controller = engine::SceneManager::FindObjectOfType<FishingController>();
@@ -122,7 +125,13 @@ TEST_F(FishingTest, AReelHeldWhileTheBandIsBelowTheFishCatchesItAndTheClaimEndsT
     StepSeconds(2);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
 
-    Tap(kClaim);
+    // The claim card names the fish and pays nothing; its button ends the game.
+    auto* card = engine::SceneManager::FindObjectOfType<UIMiniGameResultCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->headlineText->text, "You caught a " + controller->Fish()->name + "!");
+    EXPECT_FALSE(card->amountText->Owner().ActiveSelf());
+    EXPECT_EQ(ends, 0);
+    Tap(card->Owner().FindChild("Continue")->GetComponent<engine::RectTransform>()->ScreenRect().Center());
     EXPECT_EQ(ends, 1);
 }
 

@@ -13,6 +13,8 @@
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/minigames/UIMiniGameResult.h"
 #include "presentation/windows/WindowManager.h"
 #include "tests/support/WholeGameTest.h"
 
@@ -59,6 +61,12 @@ TEST_F(MiniGamesInGameTest, TheOfferedCoconutSliceIsPlayedFromItsButtonAndLeadsB
 
     StepSeconds(1);
     Tap(kCocoSliceQuit);
+    // The result card stays over the game until its button is pressed.
+    StepSeconds(2.2);
+    EXPECT_TRUE(ended.empty());
+    auto* card = engine::SceneManager::FindObjectOfType<UIMiniGameResultCard>();
+    ASSERT_NE(card, nullptr);
+    Tap(card->Owner().FindChild("Continue")->GetComponent<engine::RectTransform>()->ScreenRect().Center());
     StepSeconds(2.2);
 
     const uint64_t coconutSlice = App::Configs->Get<CocoSliveConfig>()->id;

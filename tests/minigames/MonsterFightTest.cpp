@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "activities/minigames/MiniGameMonsterFight.h"
 #include "core/Events.h"
 #include "core/InputManager.h"
+#include "core/NumberUtils.h"
 #include "engine/ui/Canvas.h"
-#include "engine/world/Physics.h"
+#include "engine/world/Camera.h"
+#include "presentation/camera/TapController.h"
+#include "presentation/minigames/MonsterFightArena.h"
+#include "presentation/minigames/UIMonsterFightPopup.h"
 #include "presentation/windows/FloatingButton.h"
 #include "presentation/windows/UIWindow.h"
 #include "presentation/windows/WindowManager.h"
@@ -15,17 +21,19 @@
 
 namespace {
 
-// A fight on an island whose map takes every tap: taps on the screen reach the fight the way the map passes
-// them on, through the touch input and the map-tap event.
+// A fight on an empty island seen through the game's camera rig: taps on the screen go through the touch
+// input to the map's tap controller, which passes on what hits the fight's ground as map taps.
 class MonsterFightTest : public MiniGamesFixture {
 protected:
     MonsterFightTest() {
         engine::SceneObject& input = engine::SceneManager::CreateObject("Input");
         input.AddComponent<TimerTicker>();
         input.AddComponent<InputManager>();
-        // Stands in for the map's tap controller: nothing on this island takes a tap for itself.
-        tokens.push_back(Events::OnInputTap.Add(
-            [](const engine::FingerGesture&) { Events::OnMapTapped.Raise(engine::RaycastHit{}); }));
+        input.AddComponent<TapController>();
+        engine::SceneObject& rig = engine::SceneManager::CreateObject("Camera Rig");
+        rig.GetTransform().localPosition = {0, 0, 10};
+        camera = &rig.CreateChild("Main Camera").AddComponent<engine::Camera>();
+        camera->orthographicSize = 8;
         tokens.push_back(Events::OnMiniGameEnded.Add([this](uint64_t id) { ended.push_back(id); }));
         tokens.push_back(Events::OnMonsterKilled.Add([this] { ++kills; }));
 
@@ -35,6 +43,7 @@ protected:
         engine::SceneObject& object = engine::SceneManager::CreateObject("MonsterFight");
         fight = &object.AddComponent<MiniGameMonsterFight>();
         fight->config = &config;
+        MonsterFightArena::Build(object);
         object.SetActive(false);
     }
 
@@ -45,6 +54,7 @@ protected:
     }
 
     MonsterFightConfig config;
+    engine::Camera* camera = nullptr;
     MiniGameMonsterFight* fight = nullptr;
     std::vector<uint64_t> ended;
     int kills = 0;
@@ -89,6 +99,40 @@ INSTANTIATE_TEST_SUITE_P(
                       PayoutCase{"no income still pays one a tap", 0, false, false, 3, 3 + 10},
                       PayoutCase{"a fight without taps pays the bonus", 200, false, false, 0, 10}));
 
+TEST_F(MonsterFightTest, TheCameraLooksDownOnTheMonsterAndComesBackToWhereThePlayerLeftIt) {
+    camera->Owner().Parent()->GetTransform().localPosition = {3, -2, 10};
+    fight->Owner().GetTransform().localPosition = {1.6f, 0.8f, 0};
+
+    fight->SetGame(false);
+    StepSeconds(1.5);
+    const engine::Vec3 atFight = camera->GetTransform().WorldPosition();
+    EXPECT_NEAR(atFight.x, 1.6f, 1e-3f);
+    EXPECT_NEAR(atFight.y, 0.8f, 1e-3f);
+    FightWith(0);
+
+    const engine::Vec3 after = camera->GetTransform().WorldPosition();
+    EXPECT_NEAR(after.x, 3, 1e-3f);
+    EXPECT_NEAR(after.y, -2, 1e-3f);
+    EXPECT_EQ(after.z, 10);
+}
+
+TEST_F(MonsterFightTest, ThePopupSaysWhatATapEarnsAndATapEarnsJustThat) {
+    config.ipsPctPerTap = 5;
+    config.ipsPctPerTabAd = 15;
+    for (const auto& [perSecond, normal, boosted] :
+         {std::tuple{200.0, "11", "31"}, std::tuple{0.0, "1", "1"}, std::tuple{30.0, "2.5", "5.5"}}) {
+        income.perSecond = perSecond;
+        EXPECT_EQ(UIMonsterFightPopup::PerTapText(config.ipsPctPerTap),
+                  std::string("<sprite=0>") + normal + " <size=70%>per tap");
+        EXPECT_EQ(UIMonsterFightPopup::PerTapText(config.ipsPctPerTabAd),
+                  std::string("<sprite=0>") + boosted + " <size=70%>per tap");
+    }
+
+    fight->SetGame(false);
+    Tap({540, 900});
+    EXPECT_EQ(NumberUtils::Format(fight->AmountEarned()), "2.5");
+}
+
 TEST_F(MonsterFightTest, TapsStopCountingOnceTheMonsterHasDied) {
     config.ipsPctPerTap = 5;
     income.perSecond = 200;
@@ -110,7 +154,8 @@ TEST_F(MonsterFightTest, ANewGameStartsTwiceThenEndsOnceWithTheFightTimerKeyedBy
     fight->SetGame(false);
     EXPECT_EQ(started.size(), 1u);
     EXPECT_FALSE(timers.HasTimer(config.id));
-    StepSeconds(1.1);
+    // Half a second, the camera's flight to the monster, half a second.
+    StepSeconds(1.1 + fight->cameraFlightSeconds);
     EXPECT_TRUE(timers.HasTimer(config.id));
     EXPECT_EQ(started, (std::vector<uint64_t>{config.id, config.id}));
 

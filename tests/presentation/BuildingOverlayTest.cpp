@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Screen.h"
+#include "engine/ui/Image.h"
+#include "presentation/buildings/BuildingPalette.h"
 #include "tests/presentation/BuildingIsland.h"
 
 namespace {
@@ -64,6 +66,46 @@ TEST_F(BuildingOverlayTest, TheBuyButtonFollowsTheBuildingAndTheWindowsShape) {
     // The button keeps its place over the hut; its size, and so its middle, follow the canvas' scale.
     offset = offset * (CanvasScale() / portraitScale);
     ExpectOverTheHut();
+}
+
+// A buy button's look follows the coins both ways: the new player's 25 coins pay for the hut (10) but not
+// for the grove (100).
+struct AffordCase {
+    uint64_t building;
+    double coinsAfter;
+    bool affordable;
+};
+
+class BuyButtonLookTest : public BuildingIslandTest {
+protected:
+    void SetCoins(double amount) {
+        player->inventory.Spend({ConfigRef<ItemConfig>(kCoins), Coins()});
+        player->inventory.AddVisibleCredit(kCoins, amount);
+    }
+
+    static void ExpectLook(const UIBuildingBuy& button, bool affordable) {
+        EXPECT_EQ(button.LooksAffordable(), affordable);
+        EXPECT_EQ(button.background->sprite,
+                  affordable ? "overlays/buy_button" : "overlays/buy_button_inactive");
+        EXPECT_EQ(button.priceText->color, affordable ? building_palette::kWhite : building_palette::kShort);
+    }
+};
+
+TEST_F(BuyButtonLookTest, TheLookFollowsEveryChangeOfTheCoins) {
+    const UIBuildingBuy& hut = *Building(kFishingHut).uiBuy;
+    const UIBuildingBuy& grove = *Building(kCoconutGrove).uiBuy;
+    ExpectLook(hut, true);
+    ExpectLook(grove, false);
+
+    const AffordCase steps[] = {
+        {kCoconutGrove, 100, true}, {kCoconutGrove, 99, false}, {kFishingHut, 9.4, false},
+        {kFishingHut, 10, true},    {kCoconutGrove, 1e9, true}, {kFishingHut, 0, false},
+    };
+    for (const AffordCase& step : steps) {
+        SCOPED_TRACE(step.coinsAfter);
+        SetCoins(step.coinsAfter);
+        ExpectLook(*Building(step.building).uiBuy, step.affordable);
+    }
 }
 
 }  // namespace

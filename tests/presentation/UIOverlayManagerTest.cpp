@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/buildings/UIBuildingUpgrade.h"
 #include "presentation/buildings/UIClaimCoinBounceTween.h"
 #include "presentation/buildings/UIClaimValueTextTween.h"
 #include "presentation/ui/UIOverlayManager.h"
@@ -122,19 +123,27 @@ TEST_F(UIOverlayManagerTest, DestroyChildrenGoesFromTheLastToTheFirst) {
     EXPECT_EQ(destroyed, (std::vector<std::string>{"third", "second", "first"}));
 }
 
-TEST_F(UIOverlayManagerTest, InTheUpgradeModeTheHigherOfTwoOverlappingPanelsIsDrawnOnTop) {
-    player->generators.Buy(kFishingHut, true);
-    player->generators.Buy(kCoconutGrove, true);
+TEST_F(UIOverlayManagerTest, InTheUpgradeModeTheWholePanelIsDrawnOverTheTagsAndTheHigherTagOverTheLower) {
+    constexpr uint64_t kFruitStall = 638400000000003003;
+    for (uint64_t id : {kFishingHut, kCoconutGrove, kFruitStall}) player->generators.Buy(id, true);
     manager->Open(WindowID::BuildingUpgrade);
     Step(2);
-    const engine::SceneObject& hut = Building(kFishingHut).uiUpgrade->Owner();
-    const engine::SceneObject& grove = Building(kCoconutGrove).uiUpgrade->Owner();
-    ASSERT_TRUE(hut.ActiveInHierarchy());
-    ASSERT_TRUE(grove.ActiveInHierarchy());
-    ASSERT_NE(hut.GetTransform().localPosition.y, grove.GetTransform().localPosition.y);
+    std::vector<const UIBuildingUpgrade*> tags;
+    const UIBuildingUpgrade* whole = nullptr;
+    for (uint64_t id : {kFishingHut, kCoconutGrove, kFruitStall}) {
+        const UIBuildingUpgrade* panel = Building(id).uiUpgrade.Get();
+        ASSERT_TRUE(panel->Owner().ActiveInHierarchy());
+        (panel->InFull() ? whole : tags.emplace_back()) = panel;
+    }
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(tags.size(), 2u);
+    const auto height = [](const UIBuildingUpgrade* panel) { return panel->GetTransform().localPosition.y; };
+    ASSERT_NE(height(tags[0]), height(tags[1]));
 
-    const bool hutHigher = hut.GetTransform().localPosition.y > grove.GetTransform().localPosition.y;
-    EXPECT_EQ(hut.SiblingIndex() > grove.SiblingIndex(), hutHigher);
+    for (const UIBuildingUpgrade* tag : tags)
+        EXPECT_LT(tag->Owner().SiblingIndex(), whole->Owner().SiblingIndex());
+    EXPECT_EQ(tags[0]->Owner().SiblingIndex() > tags[1]->Owner().SiblingIndex(),
+              height(tags[0]) > height(tags[1]));
 }
 
 }  // namespace
