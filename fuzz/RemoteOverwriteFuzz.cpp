@@ -89,7 +89,7 @@ Content& Shipped() {
 }
 
 // Fetches the document from a file the way a real fetch arrives: on a worker, finished on the main thread.
-void ApplyAsRemoteDocument(MasterConfig& master, std::string_view document) {
+void FetchAsRemoteDocument(MasterConfig& master, std::string_view document) {
     std::ofstream(RemoteDocumentPath(), std::ios::binary | std::ios::trunc)
         .write(document.data(), static_cast<std::streamsize>(document.size()));
     master.SetRemoteConfig(std::make_unique<engine::RemoteConfig>(engine::RemoteConfigSettings{
@@ -101,6 +101,17 @@ void ApplyAsRemoteDocument(MasterConfig& master, std::string_view document) {
     }
     // The completion ran UpdateConfigs when the document was a JSON object; a second run must hold too.
     master.UpdateConfigs();
+}
+
+// The same document applied at once. A worker per input would cost more than the overwrite it leads to, so
+// only one input in 64 (the same ones every run) takes the worker's road.
+void ApplyAsRemoteDocument(MasterConfig& master, std::string_view document) {
+    if (std::hash<std::string_view>{}(document) % 64 == 0) {
+        FetchAsRemoteDocument(master, document);
+        return;
+    }
+    std::string refused;
+    if (master.RemoteConfig().ActivateDocument(document, refused)) master.UpdateConfigs();
 }
 
 }  // namespace

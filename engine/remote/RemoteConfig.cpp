@@ -31,7 +31,7 @@ bool IsAddress(std::string_view source) {
     return source.starts_with("http://") || source.starts_with("https://");
 }
 
-Download ParseDocument(const std::string& text) {
+Download ParseDocument(std::string_view text) {
     if (std::string refused = CheckJsonLimits(text); !refused.empty()) {
         return Refuse("the remote configuration is refused: " + refused);
     }
@@ -180,6 +180,16 @@ bool RemoteConfig::Activate() {
     if (!state_->fetchedIsNew) return false;
     state_->active = state_->fetched;
     state_->fetchedIsNew = false;
+    return true;
+}
+
+bool RemoteConfig::ActivateDocument(std::string_view document, std::string& error) {
+    Download download = ParseDocument(document);
+    if (!download.error.empty()) {
+        error = std::move(download.error);
+        return false;
+    }
+    state_->active = std::move(download.values);
     return true;
 }
 
