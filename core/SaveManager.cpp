@@ -15,6 +15,7 @@
 #include "core/config/ContentLoader.h"
 #include "core/config/GameConfig.h"
 #include "core/rewards/Reward.h"
+#include "core/save/SaveFileRead.h"
 #include "core/save/SaveText.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
@@ -26,55 +27,7 @@ namespace {
 
 constexpr std::string_view kUnreadableWarning = "Can't deserialize save data";
 
-// What reading one save file gave.
-struct SaveRead {
-    enum class Outcome {
-        Missing,
-        // Something is there that can't be opened or isn't a plain file; it is left exactly as it is.
-        CannotOpen,
-        // Read, but not a save this game can load (damaged, refused, too large).
-        Unreadable,
-        // Loaded, but some values had to be repaired.
-        Repaired,
-        Clean,
-    };
-    Outcome outcome = Outcome::Missing;
-    std::unique_ptr<Player> player;
-    std::vector<std::string> repairedFields;
-    std::string error;
-};
-
-SaveRead ReadSave(const std::filesystem::path& file) {
-    using Outcome = SaveRead::Outcome;
-    SaveRead read;
-    engine::FileText text = engine::ReadRegularFile(file);
-    switch (text.status) {
-        case engine::FileReadStatus::Read:
-            break;
-        case engine::FileReadStatus::Missing:
-            return read;
-        case engine::FileReadStatus::Refused:
-            read.outcome = Outcome::Unreadable;
-            read.error = text.error;
-            return read;
-        case engine::FileReadStatus::CannotOpen:
-        case engine::FileReadStatus::NotRegularFile:
-        case engine::FileReadStatus::ReadFailed:
-            read.outcome = Outcome::CannotOpen;
-            read.error = text.error;
-            return read;
-    }
-    read.player = SaveManager::ReadPlayer(text.text, read.error, &read.repairedFields);
-    if (!read.player) {
-        read.outcome = Outcome::Unreadable;
-        read.error = file.filename().string() + ": " + read.error;
-    } else {
-        read.outcome = read.repairedFields.empty() ? Outcome::Clean : Outcome::Repaired;
-    }
-    return read;
-}
-
-void LogRepairs(const SaveRead& read, const std::filesystem::path& file) {
+void LogRepairs(const save::SaveRead& read, const std::filesystem::path& file) {
     for (const std::string& path : read.repairedFields) {
         Log::Wrn("[SaveManager] " + file.filename().string() + ": " + path +
                  " was not a number; it starts again from its initial value");
@@ -186,19 +139,19 @@ void SaveManager::Load() {
 }
 
 void SaveManager::LoadSaveOrBackup() {
-    using Outcome = SaveRead::Outcome;
-    SaveRead save = ReadSave(FilePath());
-    if (save.outcome == Outcome::Clean) {
+    using Outcome = save::SaveRead::Outcome;
+    save::SaveRead current = save::ReadSave(FilePath());
+    if (current.outcome == Outcome::Clean) {
         fileIsGood_ = true;
-        Adopt(std::move(save.player));
+        Adopt(std::move(current.player));
         return;
     }
-    SaveRead backup = ReadSave(BackupPath());
-    for (const SaveRead* read : {&save, &backup}) {
+    save::SaveRead backup = save::ReadSave(BackupPath());
+    for (const save::SaveRead* read : {&current, &backup}) {
         if (read->outcome == Outcome::CannotOpen) BlockSaving(read->error);
     }
-    if (save.outcome == Outcome::Unreadable) {
-        Log::Wrn(std::string(kUnreadableWarning) + ": " + save.error);
+    if (current.outcome == Outcome::Unreadable) {
+        Log::Wrn(std::string(kUnreadableWarning) + ": " + current.error);
         KeepAside(FilePath());
     }
     if (backup.outcome == Outcome::Unreadable) {
@@ -207,9 +160,9 @@ void SaveManager::LoadSaveOrBackup() {
     }
 
     if (backup.outcome == Outcome::Clean) {
-        if (save.outcome == Outcome::Repaired) {
+        if (current.outcome == Outcome::Repaired) {
             // A clean backup is a truer player than a repaired save; the damaged one stays for a closer look.
-            LogRepairs(save, FilePath());
+            LogRepairs(current, FilePath());
             Log::Wrn("[SaveManager] The save needed repair and the backup didn't: the backup is loaded");
             KeepAside(FilePath());
         }
@@ -217,7 +170,7 @@ void SaveManager::LoadSaveOrBackup() {
         Adopt(std::move(backup.player));
         return;
     }
-    for (auto& [read, file] : {std::pair{&save, FilePath()}, std::pair{&backup, BackupPath()}}) {
+    for (auto& [read, file] : {std::pair{&current, FilePath()}, std::pair{&backup, BackupPath()}}) {
         if (read->outcome != Outcome::Repaired) continue;
         LogRepairs(*read, file);
         fileIsGood_ = file == FilePath();
