@@ -221,8 +221,13 @@ void SaveManager::Adopt(std::unique_ptr<Player> player) {
 }
 
 void SaveManager::Update() {
-    const GameConfig* game = App::Configs ? App::Configs->Get<GameConfig>() : nullptr;
-    if (!autosave || !game) return;
+    if (!autosave) return;
+    if (gameFrom_ != App::Configs) {
+        gameFrom_ = App::Configs;
+        game_ = App::Configs ? App::Configs->Get<GameConfig>() : nullptr;
+    }
+    const GameConfig* game = game_;
+    if (!game) return;
     // Real time: a faster game clock (a time skip, the simulator's speed) doesn't save more often.
     sinceLastSave_ += engine::Time::UnscaledDeltaTime();
     if (sinceLastSave_ >= game->AutosaveInterval()) Save();

@@ -8,6 +8,8 @@
 
 #include "core/MonoBase.h"
 
+class ConfigManager;
+class GameConfig;
 class Player;
 
 // Loads the player record at start-up and writes it to "sv.data" in the data folder, so that no crash, full
@@ -78,4 +80,8 @@ private:
     std::string savingBlocked_;
     // Seconds of play, in real time, since the last save.
     float sinceLastSave_ = 0;
+    // Where the autosave interval is read (a remote value changes it in place), and the registry it came
+    // from.
+    const GameConfig* game_ = nullptr;
+    const ConfigManager* gameFrom_ = nullptr;
 };
