@@ -10,6 +10,7 @@
 #include "core/config/ContentTypes.h"
 #include "core/config/JsonFields.h"
 #include "core/config/ReferenceBinder.h"
+#include "engine/FileReading.h"
 
 namespace {
 
@@ -40,15 +41,6 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& fol
     if (failure) error = folder.string() + ": can't list the content folder: " + failure.message();
     std::sort(files.begin(), files.end());
     return files;
-}
-
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return false;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    text = content.str();
-    return true;
 }
 
 // A configuration without an id would get a fresh one every run, so player records could never find it.
@@ -89,10 +81,10 @@ ContentLoadResult ContentLoader::LoadFolder(const std::filesystem::path& folder)
             return ContentLoadResult{nullptr, name + ": " + problem};
         };
 
-        std::string text;
-        if (!ReadText(file, text)) return fail("can't be read");
+        const engine::FileText text = engine::ReadRegularFile(file);
+        if (!text.Ok()) return {nullptr, text.error};
         Json document;
-        if (error = field::ParseJsonText(text, document); !error.empty()) return fail(error);
+        if (error = field::ParseJsonText(text.text, document); !error.empty()) return fail(error);
         if (error = MissingId(document); !error.empty()) return fail(error);
         ContentFile content;
         error = field::ReadJson(document, field::SlotOf(content), {.rejectUnknownMembers = true});

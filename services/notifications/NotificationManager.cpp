@@ -8,6 +8,7 @@
 #include "core/Epoch.h"
 #include "core/Log.h"
 #include "engine/DataFolder.h"
+#include "engine/JsonLimits.h"
 #include "services/community/ProgramLauncher.h"
 
 namespace {
@@ -52,9 +53,9 @@ void NotificationManager::Deliver(const Scheduled& notification) {
 }
 
 void NotificationManager::Load() {
-    std::ifstream file(FilePath());
-    if (!file) return;
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    const engine::FileText file = engine::ReadJsonFile(FilePath());
+    if (file.status == engine::FileReadStatus::Missing) return;
+    const nlohmann::json document = nlohmann::json::parse(file.text, nullptr, false);
     if (!document.is_object() || !document.contains("notifications") ||
         !document["notifications"].is_array()) {
         Log::Wrn("[Notifications] " + FilePath().string() + " is unreadable: no notification waits");
