@@ -26,8 +26,8 @@ ROOT = Path(__file__).resolve().parent.parent
 SAVE = "sv.data"
 BACKUP = "sv.data.bak"
 TEMPORARY_FILES = ("sv.data.tmp", "sv.data.bak.tmp")
-# Lines the game writes when a save file doesn't load or the backup had to stand in for it.
-LOAD_FAILURES = ("Can't deserialize save data", "loaded from the backup")
+# Lines the game writes when a save file doesn't load, can't be opened or the backup had to stand in for it.
+LOAD_FAILURES = ("Can't deserialize save data", "A save is there but can't be read", "loaded from the backup")
 AUTOSAVE_SECONDS = 5
 # Frames of play the scenario lasts when no kill stops it, two for each coin.
 COINS_PER_RUN = 50000
