@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/Events.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
-#include "core/config/ContentLoader.h"
-#include "core/config/ContentTypes.h"
-#include "core/rewards/PlayerProgress.h"
-#include "economy/PlayerEconomy.h"
-#include "economy/modifiers/EconomyInputs.h"
 #include "economy/offline/OfflineProduction.h"
-#include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "presentation/scenes/GameplayScene.h"
 #include "presentation/windows/WindowManager.h"
-#include "tests/support/HeadlessEngine.h"
+#include "tests/support/WholeGameTest.h"
 
 namespace {
 
@@ -43,14 +35,12 @@ private:
     std::vector<int>& counted_;
 };
 
-// The whole game on the shipped content, started, quit and started again on one save file, the way a player
-// opens and closes it. A player past the tutorial has a fishing hut.
-class GameRestartTest : public HeadlessEngineTest {
+// The whole game on the shipped content, quit and started again on one save file, the way a player opens
+// and closes it. A player past the tutorial has a fishing hut.
+class GameRestartTest : public WholeGameTest {
 protected:
     GameRestartTest() {
-        SaveManager::DeleteAll();
         OfflineProduction::Install(std::make_unique<CountedAbsences>(counted_));
-        Start();
         App::Player->tutorial.CompleteAll();
         EXPECT_TRUE(App::Player->generators.Buy(kFishingHut, true));
         StepSeconds(5);
@@ -60,8 +50,6 @@ protected:
         Quit();
         SaveManager::DeleteAll();
         OfflineProduction::Install(nullptr);
-        EconomyInputs::Install(nullptr);
-        PlayerProgress::Install(nullptr);
     }
 
     // The window is closed: the engine shuts down as it does when the program ends.
@@ -84,7 +72,8 @@ protected:
         Quit();
         clock.Advance(away);
         counted_.clear();
-        Start();
+        introSeconds_ = StartGame();
+        running_ = true;
         return counted_;
     }
 
@@ -92,27 +81,8 @@ protected:
     int IntroSeconds() const { return introSeconds_; }
 
 private:
-    void Start() {
-        RegisterContentTypes();
-        ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
-        ASSERT_EQ(content.error, "");
-        auto shared = std::make_shared<std::unique_ptr<MasterConfig>>(std::move(content.master));
-        engine::SceneManager::Register(std::string(GameplayScene::kName), [shared](engine::Scene& scene) {
-            GameplayScene::Build(scene, std::move(*shared));
-        });
-        InstallPlayerEconomy();
-        bool introOver = false;
-        auto intro = Events::OnLevelAnimationComplete.Add([&introOver] { introOver = true; });
-        engine::SceneManager::Load(GameplayScene::kName);
-        running_ = true;
-        int frames = 0;
-        for (; frames < 60 * 10 && !introOver; ++frames) Step();
-        ASSERT_TRUE(introOver) << "the island's intro never ended";
-        introSeconds_ = frames / 60 + 1;
-    }
-
     std::vector<int> counted_;
-    bool running_ = false;
+    bool running_ = true;
     int introSeconds_ = 0;
 };
 

@@ -14,6 +14,10 @@
 #include "presentation/scenes/GameplayScene.h"
 
 WholeGameTest::WholeGameTest() {
+    StartGame();
+}
+
+int WholeGameTest::StartGame() {
     RegisterContentTypes();
     ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     EXPECT_EQ(content.error, "");
@@ -26,8 +30,10 @@ WholeGameTest::WholeGameTest() {
     auto intro = Events::OnLevelAnimationComplete.Add([&introOver] { introOver = true; });
     engine::SceneManager::Load(GameplayScene::kName);
     // The island's intro plays first; the interface comes in when it ends.
-    for (int frame = 0; frame < 60 * 10 && !introOver; ++frame) Step();
+    int frames = 0;
+    for (; frames < 60 * 10 && !introOver; ++frames) Step();
     EXPECT_TRUE(introOver) << "the island's intro never ended";
+    return frames / 60 + 1;
 }
 
 WholeGameTest::~WholeGameTest() {

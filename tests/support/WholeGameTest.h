@@ -11,6 +11,10 @@ protected:
     WholeGameTest();
     ~WholeGameTest() override;
 
+    // Starts the program as it starts: the shipped content, the gameplay scene, and frames until the
+    // island's intro is over. Returns the seconds the intro took, rounded up.
+    int StartGame();
+
     void Tap(engine::Vec2 screen);
     // The finger goes down at `from`, moves to `to` in `moves` even steps a frame each, and is lifted.
     void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 8);
