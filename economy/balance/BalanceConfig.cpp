@@ -36,9 +36,19 @@ double BalanceConfig::NPCIdeaWrapper::RewardAdAmount() const {
 }
 
 const BalanceConfig::GeneratorWrapper* BalanceConfig::Generator(uint64_t generatorId) const {
+    std::size_t slot = 0;
+    return Generator(generatorId, slot);
+}
+
+const BalanceConfig::GeneratorWrapper* BalanceConfig::Generator(uint64_t generatorId,
+                                                                std::size_t& slot) const {
+    if (slot < generators.size() && generators[slot].id == generatorId) return &generators[slot];
     const auto found = std::find_if(generators.begin(), generators.end(),
                                     [&](const GeneratorWrapper& record) { return record.id == generatorId; });
-    if (found != generators.end()) return &*found;
+    if (found != generators.end()) {
+        slot = static_cast<std::size_t>(found - generators.begin());
+        return &*found;
+    }
     Log::Wrn(name + ": no balance record for building " + std::to_string(generatorId));
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,8 +82,10 @@ public:
     ExpeditionWrapper expeditions;
     NPCIdeaWrapper npcIdea;
 
-    // The building's record; nullptr with a warning when the building has none.
+    // The building's record; nullptr with a warning when the building has none. `slot` is where the caller's
+    // last lookup found it: checked by id first, so a list that changed since is simply searched again.
     const GeneratorWrapper* Generator(uint64_t generatorId) const;
+    const GeneratorWrapper* Generator(uint64_t generatorId, std::size_t& slot) const;
 
     // Each building finds its balance record by the building's id, so a record's id is part of the identity.
     std::vector<IdentityField> Identity() const override;

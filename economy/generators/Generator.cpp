@@ -20,7 +20,7 @@ const std::vector<LevelThreshold>& Thresholds() {
 }  // namespace
 
 const BalanceConfig::GeneratorWrapper* Generator::Balance() const {
-    return App::balance ? App::balance->Generator(id) : nullptr;
+    return App::balance ? App::balance->Generator(id, balanceSlot_) : nullptr;
 }
 
 Price Generator::GetBuyPrice() const {

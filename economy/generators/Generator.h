@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "core/data/BaseData.h"
@@ -56,4 +57,6 @@ public:
 private:
     std::unique_ptr<GeneratorTimeMultiplier> timeMultiplier_;
     std::unique_ptr<GeneratorProductionMultiplier> productionMultiplier_;
+    // Where the balance list held this building's record at the last look.
+    mutable std::size_t balanceSlot_ = 0;
 };
