@@ -100,6 +100,8 @@ std::string SaveManager::WritePlayer(Player& player) {
 }
 
 void SaveManager::Load() {
+    // A new run saves again, whatever the last one was doing when it quit.
+    isClearingData = false;
     if (engine::KeyValueStore::HasKey(kLegacyPlayerKey)) {
         if (auto preset = LoadLegacyPreset()) {
             Adopt(std::move(preset));
