@@ -64,3 +64,15 @@ screenshots: build
 .PHONY: frame-time
 frame-time: build
 	@bash scripts/frame-time.sh
+
+# A seeded monkey run of random input in the window under a virtual display (not part of `make test`):
+# make monkey MONKEY_SEED=7 MONKEY_SECONDS=300 MONKEY_INPUTS=500 MONKEY_SAVE=player.data; each is optional.
+.PHONY: monkey
+monkey: build
+	@MONKEY_SEED="$(MONKEY_SEED)" MONKEY_SECONDS="$(MONKEY_SECONDS)" MONKEY_INPUTS="$(MONKEY_INPUTS)" \
+		MONKEY_SAVE="$(MONKEY_SAVE)" bash scripts/monkey.sh
+
+# SIGKILLs the headless game 500 times around its saves and checks that no finished save is ever lost.
+.PHONY: kill-test
+kill-test: build
+	@python3 scripts/kill-test.py --game build/dev/pelloran --kills 500

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/MonkeyMode.h"
 #include "app/ScreenshotMode.h"
 #include "app/SimulateCommand.h"
 #include "core/config/ContentLoader.h"
@@ -70,6 +71,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);
     InstallScreenshotMode();
+    InstallMonkeyMode();
     engine.Run(options.frameLimit);
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/SimulateOptions.h"
 #include "app/SimulateSweep.h"
@@ -25,6 +24,7 @@
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -84,15 +84,6 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return true;
-}
-
 bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
     std::ofstream file(path, std::ios::binary);
     file << text;
@@ -103,9 +94,9 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text, std::
 // The remote service's document (configuration id → fields) applied before the player exists, so every
 // record starts from the variant's numbers.
 std::string ApplyRemoteDocument(MasterConfig& master, const std::filesystem::path& path) {
-    std::string text;
-    if (!ReadFile(path, text)) return "can't read the remote configuration " + path.string();
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const engine::FileText text = engine::ReadJsonFile(path);
+    if (!text.Ok()) return "can't read the remote configuration " + text.error;
+    const nlohmann::json document = nlohmann::json::parse(text.text, nullptr, false);
     if (!document.is_object()) return path.string() + " is not a JSON object of configuration id → fields";
     for (const auto& [key, value] : document.items()) {
         std::string digits = key;
@@ -114,7 +105,7 @@ std::string ApplyRemoteDocument(MasterConfig& master, const std::filesystem::pat
         const auto found = id ? master.dConfigs.find(*id) : master.dConfigs.end();
         if (found == master.dConfigs.end()) return path.string() + ": no configuration has the id " + key;
         const std::string fields = value.is_string() ? value.get<std::string>() : value.dump();
-        if (!found->second->Overwrite(fields))
+        if (!found->second->Overwrite(fields, &master))
             return path.string() + ": the value of " + key + " doesn't fit";
     }
     return {};

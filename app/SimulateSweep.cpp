@@ -19,6 +19,7 @@
 #include "app/SimulateOptions.h"
 #include "core/IntExtensions.h"
 #include "core/NumberUtils.h"
+#include "engine/JsonLimits.h"
 #include "engine/Time.h"
 
 extern char** environ;
@@ -96,9 +97,11 @@ void WaitForOne(std::vector<Variant*>& running) {
     running.erase(found);
 }
 
+// A document that can't be read or is refused comes back discarded, like one that isn't JSON.
 nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return nlohmann::json::parse(file, nullptr, false);
+    const engine::FileText file = engine::ReadJsonFile(path);
+    if (!file.Ok()) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(file.text, nullptr, false);
 }
 
 std::string Cell(const nlohmann::json& report, const std::string& kind, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Epoch.h"
 #include "core/Singleton.h"
 
 class AudioManager;
@@ -32,7 +33,7 @@ public:
     static inline ::Analytics* Analytics = nullptr;
     static inline AudioManager* Audio = nullptr;
     static inline NotificationManager* Notifications = nullptr;
-    static inline int gameStartedTimestamp = 0;
+    static inline Timestamp gameStartedTimestamp = 0;
     static inline ::Player* Player = nullptr;
     static inline BalanceConfig* balance = nullptr;
 

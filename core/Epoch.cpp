@@ -16,9 +16,9 @@ namespace {
 constexpr double kCacheSeconds = 0.016;
 constexpr int64_t kSecondsPerDay = 86400;
 
-int cachedTimestamp = 0;
+Timestamp cachedTimestamp = 0;
 double lastRealTime = -1;
-int cachedGlobalResetTimestamp = 0;
+Timestamp cachedGlobalResetTimestamp = 0;
 uint64_t cacheEngineGeneration = 0;
 
 // A new engine is a new run, on a clock that may be another: what the last run cached does not carry over.
@@ -30,24 +30,32 @@ void ForgetAnEarlierRun() {
     cachedGlobalResetTimestamp = 0;
 }
 
-// Timestamps saturate at the limits of a 32-bit count (the largest is 2038-01-19 03:14:07 UTC).
-int Saturate(int64_t seconds) {
-    constexpr int64_t low = std::numeric_limits<int>::min();
-    constexpr int64_t high = std::numeric_limits<int>::max();
-    return static_cast<int>(seconds < low ? low : (seconds > high ? high : seconds));
-}
+constexpr Timestamp kEarliest = std::numeric_limits<Timestamp>::min();
+constexpr Timestamp kLatest = std::numeric_limits<Timestamp>::max();
 
-int Saturate(double seconds) {
+// Seconds of the clock as a timestamp, truncated toward zero; saturates at the limits of a timestamp.
+Timestamp Saturate(double seconds) {
     if (std::isnan(seconds)) return 0;
-    if (seconds >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (seconds <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(seconds);
+    // 2^63 is exact as a double; every double below it converts without overflow.
+    constexpr double limit = 9223372036854775808.0;
+    if (seconds >= limit) return kLatest;
+    if (seconds <= -limit) return kEarliest;
+    return static_cast<Timestamp>(seconds);
 }
 
-int ClampToNonNegative(int64_t seconds) {
-    return seconds < 0 ? 0 : Saturate(seconds);
+Timestamp SaturatingAdd(Timestamp start, int64_t seconds) {
+    if (seconds > 0 && start > kLatest - seconds) return kLatest;
+    if (seconds < 0 && start < kEarliest - seconds) return kEarliest;
+    return start + seconds;
+}
+
+// The seconds from one moment to a later one, 0 when it is not later, at most the largest int. Any two
+// timestamps have a difference that fits an unsigned 64-bit count, so nothing overflows on the way.
+int SecondsBetween(Timestamp from, Timestamp to) {
+    if (to <= from) return 0;
+    const uint64_t seconds = static_cast<uint64_t>(to) - static_cast<uint64_t>(from);
+    constexpr auto largest = static_cast<uint64_t>(std::numeric_limits<int>::max());
+    return static_cast<int>(seconds < largest ? seconds : largest);
 }
 
 // The designers' offset on the App in the scene; 0 when there is none. Never creates an App.
@@ -60,7 +68,7 @@ int SceneResetOffset() {
 
 }  // namespace
 
-int Epoch::Timestamp() {
+Timestamp Epoch::Timestamp() {
     if (Simulator::active) return Simulator::timeStamp;
     ForgetAnEarlierRun();
     const double realTime = engine::Time::RealtimeSinceStartup();
@@ -71,7 +79,7 @@ int Epoch::Timestamp() {
     return cachedTimestamp;
 }
 
-int Epoch::GlobalResetTimestamp() {
+Timestamp Epoch::GlobalResetTimestamp() {
     ForgetAnEarlierRun();
     if (!HasEnded(cachedGlobalResetTimestamp)) return cachedGlobalResetTimestamp;
 
@@ -89,8 +97,7 @@ int Epoch::GlobalResetTimestamp() {
                                  ? localMidnight + static_cast<double>(offset)
                                  : localMidnight + static_cast<double>(kSecondsPerDay + offset);
 
-    cachedGlobalResetTimestamp =
-        Saturate(int64_t{Timestamp()} + static_cast<int64_t>(std::trunc(candidate - localNow)));
+    cachedGlobalResetTimestamp = SaturatingAdd(Timestamp(), Saturate(std::trunc(candidate - localNow)));
     return cachedGlobalResetTimestamp;
 }
 
@@ -99,30 +106,30 @@ void Epoch::ForceUpdateGlobalResetTime() {
     GlobalResetTimestamp();
 }
 
-int Epoch::TimestampFromDuration(int duration) {
+Timestamp Epoch::TimestampFromDuration(int duration) {
     return TimestampFromDuration(duration, Timestamp());
 }
 
-int Epoch::TimestampFromDuration(int duration, int start) {
-    return Saturate(int64_t{duration} + start);
+Timestamp Epoch::TimestampFromDuration(int duration, ::Timestamp start) {
+    return SaturatingAdd(start, duration);
 }
 
-int Epoch::Elapsed(int timestamp) {
-    return ClampToNonNegative(int64_t{Timestamp()} - timestamp);
+int Epoch::Elapsed(::Timestamp timestamp) {
+    return SecondsBetween(timestamp, Timestamp());
 }
 
-int Epoch::Duration(int timestamp) {
-    return ClampToNonNegative(int64_t{timestamp} - Timestamp());
+int Epoch::Duration(::Timestamp timestamp) {
+    return SecondsBetween(Timestamp(), timestamp);
 }
 
-int Epoch::Duration(int start, int end) {
-    return ClampToNonNegative(int64_t{end} - start);
+int Epoch::Duration(::Timestamp start, ::Timestamp end) {
+    return SecondsBetween(start, end);
 }
 
-bool Epoch::HasEnded(int timestamp) {
+bool Epoch::HasEnded(::Timestamp timestamp) {
     return Timestamp() >= timestamp;
 }
 
-bool Epoch::HasEnded(int start, int duration) {
+bool Epoch::HasEnded(::Timestamp start, int duration) {
     return HasEnded(TimestampFromDuration(duration, start));
 }

@@ -1,26 +1,32 @@
 #pragma once
 
-// The game clock: timestamps are whole seconds since 1970-01-01 00:00:00 UTC in a signed 32-bit int, and
-// every duration is an int of seconds. Also finds the moment of the next daily reset (04:00 local time plus
-// the scene's offset).
+#include <cstdint>
+
+// A moment: whole seconds since 1970-01-01 00:00:00 UTC. Every timestamp the game holds, computes or saves
+// has this type; 64 bits keep the days coming after 2038-01-19, where a 32-bit count ends.
+using Timestamp = int64_t;
+
+// The game clock. Durations are ints of seconds; a duration between two moments is clamped to 0 … the
+// largest int. Also finds the moment of the next daily reset (04:00 local time plus the scene's offset).
 class Epoch {
 public:
     // The current timestamp. The real clock is read at most once per 16 ms of engine real time; while the
     // simulator runs, its clock is returned instead.
-    static int Timestamp();
+    static ::Timestamp Timestamp();
     // The next daily reset moment, computed again once the cached one has passed.
-    static int GlobalResetTimestamp();
+    static ::Timestamp GlobalResetTimestamp();
     static void ForceUpdateGlobalResetTime();
 
-    static int TimestampFromDuration(int duration);
-    static int TimestampFromDuration(int duration, int start);
+    // Both saturate at the limits of a timestamp instead of overflowing.
+    static ::Timestamp TimestampFromDuration(int duration);
+    static ::Timestamp TimestampFromDuration(int duration, ::Timestamp start);
     // Seconds since the moment, never negative.
-    static int Elapsed(int timestamp);
+    static int Elapsed(::Timestamp timestamp);
     // Seconds left until the moment, never negative.
-    static int Duration(int timestamp);
-    static int Duration(int start, int end);
-    static bool HasEnded(int timestamp);
-    static bool HasEnded(int start, int duration);
+    static int Duration(::Timestamp timestamp);
+    static int Duration(::Timestamp start, ::Timestamp end);
+    static bool HasEnded(::Timestamp timestamp);
+    static bool HasEnded(::Timestamp start, int duration);
 
     static int HoursToSeconds(int hours) { return hours * 3600; }
     static int MinutesToSeconds(int minutes) { return minutes * 60; }

@@ -28,6 +28,8 @@ public:
     static inline Event<> OnEverySecond;
     static inline Event<bool> OnAppPaused;
     static inline Event<> OnGlobalReset;
+    // Remote values changed configurations: whatever copied values out of one reads them again.
+    static inline Event<> OnConfigsUpdated;
 
     // Inventory (item id).
     static inline Event<uint64_t> OnItemChanged;

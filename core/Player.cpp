@@ -21,17 +21,16 @@ Player::Player() {
 
 void Player::Initialize() {
     saveVersion = engine::Application::Version();
-    researches.BringLevelsIntoRange();
-    generators.BringLevelsIntoRange();
-    skills.BringLevelsIntoRange();
+    BringValuesIntoRange();
+    // Remote values can move the ranges (fewer storage stages, other research levels).
+    configsUpdated_ = Events::OnConfigsUpdated.Add([this] { BringValuesIntoRange(); });
     doubleProfits.Initialize();
-    offlineIncome.Initialize();
     prestige.Initialize();
     expeditions.Resume();
 }
 
-int Player::GlobalResetTimestamp() {
-    const int resetMoment = Epoch::GlobalResetTimestamp();
+Timestamp Player::GlobalResetTimestamp() {
+    const Timestamp resetMoment = Epoch::GlobalResetTimestamp();
     if (globalResetTime != 0 && globalResetTime >= resetMoment) return globalResetTime;
     globalResetTime = resetMoment;
     Log::Msg("<color=green>New rest time: " + IntExtensions::Time(Epoch::Duration(globalResetTime)) +

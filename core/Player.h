@@ -7,6 +7,7 @@
 #include "activities/expeditions/ExpeditionsManager.h"
 #include "activities/expeditions/ShipManager.h"
 #include "activities/quests/QuestsManager.h"
+#include "core/Epoch.h"
 #include "core/data/Avatars.h"
 #include "core/items/Inventory.h"
 #include "economy/boost/DoubleProfits.h"
@@ -16,6 +17,7 @@
 #include "economy/research/ResearchManager.h"
 #include "economy/shop/Shop.h"
 #include "economy/skills/SkillsManager.h"
+#include "engine/Signal.h"
 #include "tutorial/TutorialManager.h"
 
 class FieldVisitor;
@@ -49,7 +51,7 @@ public:
     ShipManager ships;
     AchievementManager achievements;
     // The daily reset moment the player last took.
-    int globalResetTime = 0;
+    Timestamp globalResetTime = 0;
     // The version of the game that last initialised this record.
     std::string saveVersion;
     // Rewarded videos that paid out, ever.
@@ -58,9 +60,13 @@ public:
     // Hooks the records that need the whole player in place; runs after creation or load.
     void Initialize();
 
+    // Puts every value that play can't reach (as an edited or damaged save may hold) back into range, each
+    // with a warning naming it.
+    void BringValuesIntoRange();
+
     // The daily reset moment; the first read after it passed takes the next one and raises
     // Events::OnGlobalReset.
-    int GlobalResetTimestamp();
+    Timestamp GlobalResetTimestamp();
 
     // Lets every data holder drop the records whose configuration is gone (after a save was read into it).
     void RemoveDataWithoutConfig();
@@ -69,4 +75,7 @@ public:
     int PrestigeLevel() const { return prestige.level; }
 
     void DescribeFields(FieldVisitor& fields);
+
+private:
+    engine::Subscription configsUpdated_;
 };

@@ -1,12 +1,11 @@
 #include "core/SaveManager.h"
 
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/App.h"
 #include "core/Epoch.h"
@@ -16,9 +15,11 @@
 #include "core/config/ContentLoader.h"
 #include "core/config/GameConfig.h"
 #include "core/rewards/Reward.h"
+#include "core/save/SaveFileRead.h"
 #include "core/save/SaveText.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
+#include "engine/FileReading.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 
@@ -26,13 +27,23 @@ namespace {
 
 constexpr std::string_view kUnreadableWarning = "Can't deserialize save data";
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) return std::nullopt;
-    return std::move(text).str();
+void LogRepairs(const save::SaveRead& read, const std::filesystem::path& file) {
+    for (const std::string& path : read.repairedFields) {
+        Log::Wrn("[SaveManager] " + file.filename().string() + ": " + path +
+                 " was not a number; it starts again from its initial value");
+    }
+}
+
+// Files a save killed halfway leaves behind; the save beside them is the last one that finished.
+void RemoveLeftoverTemporaryFiles() {
+    for (const auto& file : {SaveManager::FilePath(), SaveManager::BackupPath()}) {
+        const std::filesystem::path temporary = file.string() + ".tmp";
+        std::error_code failure;
+        if (std::filesystem::remove(temporary, failure)) {
+            Log::Wrn("[SaveManager] Removed " + temporary.filename().string() +
+                     ", left by a save that didn't finish");
+        }
+    }
 }
 
 // A name beside the file that no earlier kept-aside file has, so that none is ever overwritten.
@@ -51,9 +62,9 @@ void KeepAside(const std::filesystem::path& file) {
     std::error_code failure;
     std::filesystem::rename(file, aside, failure);
     if (failure) {
-        Log::Err("[SaveManager] Can't keep the unreadable " + file.string() + " aside: " + failure.message());
+        Log::Err("[SaveManager] Can't keep " + file.string() + " aside: " + failure.message());
     } else {
-        Log::Wrn("[SaveManager] The unreadable save is kept as " + aside.string());
+        Log::Wrn("[SaveManager] The save is kept aside as " + aside.string());
     }
 }
 
@@ -77,16 +88,21 @@ std::filesystem::path SaveManager::ShippedPresetPath() {
     return ContentLoader::DefaultFolder() / "presets" / "legacy-player.sav";
 }
 
-std::unique_ptr<Player> SaveManager::ReadPlayer(std::string_view text, std::string& error) {
+std::unique_ptr<Player> SaveManager::ReadPlayer(std::string_view text, std::string& error,
+                                                std::vector<std::string>* repairedFields) {
     auto player = std::make_unique<Player>();
     save::ReadResult read = save::FromText(text, field::SlotOf(*player));
     if (!read.error.empty()) {
         error = read.error;
         return nullptr;
     }
-    for (const std::string& path : read.repairedFields) {
-        Log::Wrn("[SaveManager] " + path +
-                 " was not a number in the save; it starts again from its initial value");
+    if (repairedFields) {
+        *repairedFields = std::move(read.repairedFields);
+    } else {
+        for (const std::string& path : read.repairedFields) {
+            Log::Wrn("[SaveManager] " + path +
+                     " was not a number in the save; it starts again from its initial value");
+        }
     }
     player->RemoveDataWithoutConfig();
     player->Initialize();
@@ -102,46 +118,90 @@ std::string SaveManager::WritePlayer(Player& player) {
 void SaveManager::Load() {
     // A new run saves again, whatever the last one was doing when it quit.
     isClearingData = false;
+    RemoveLeftoverTemporaryFiles();
     if (engine::KeyValueStore::HasKey(kLegacyPlayerKey)) {
-        if (auto preset = LoadLegacyPreset()) {
-            Adopt(std::move(preset));
-        } else {
-            StartNewPlayer();
-        }
-        return;
-    }
-    for (const auto& file : {FilePath(), BackupPath()}) {
-        if (auto player = LoadFile(file)) {
-            fileIsGood_ = file == FilePath();
-            if (!fileIsGood_) Log::Wrn("[SaveManager] The player was loaded from the backup save");
-            Adopt(std::move(player));
+        std::error_code failure;
+        const bool hasSave = std::filesystem::exists(std::filesystem::symlink_status(FilePath(), failure)) ||
+                             std::filesystem::exists(std::filesystem::symlink_status(BackupPath(), failure));
+        if (!hasSave) {
+            if (auto preset = LoadLegacyPreset()) {
+                Adopt(std::move(preset));
+            } else {
+                StartNewPlayer();
+            }
             return;
         }
+        // The key outlived the scheme it belonged to: the save is the player's, the preset would replace it.
+        Log::Wrn(
+            "[SaveManager] The settings still hold the legacy player key; the save is kept and the key "
+            "dropped");
+        engine::KeyValueStore::DeleteKey(kLegacyPlayerKey);
+    }
+    LoadSaveOrBackup();
+}
+
+void SaveManager::LoadSaveOrBackup() {
+    using Outcome = save::SaveRead::Outcome;
+    save::SaveRead current = save::ReadSave(FilePath());
+    if (current.outcome == Outcome::Clean) {
+        fileIsGood_ = true;
+        Adopt(std::move(current.player));
+        return;
+    }
+    save::SaveRead backup = save::ReadSave(BackupPath());
+    for (const save::SaveRead* read : {&current, &backup}) {
+        if (read->outcome == Outcome::CannotOpen) BlockSaving(read->error);
+    }
+    if (current.outcome == Outcome::Unreadable) {
+        Log::Wrn(std::string(kUnreadableWarning) + ": " + current.error);
+        KeepAside(FilePath());
+    }
+    if (backup.outcome == Outcome::Unreadable) {
+        Log::Wrn(std::string(kUnreadableWarning) + ": " + backup.error);
+        KeepAside(BackupPath());
+    }
+
+    if (backup.outcome == Outcome::Clean) {
+        if (current.outcome == Outcome::Repaired) {
+            // A clean backup is a truer player than a repaired save; the damaged one stays for a closer look.
+            LogRepairs(current, FilePath());
+            Log::Wrn("[SaveManager] The save needed repair and the backup didn't: the backup is loaded");
+            KeepAside(FilePath());
+        }
+        Log::Wrn("[SaveManager] The player was loaded from the backup save");
+        Adopt(std::move(backup.player));
+        return;
+    }
+    for (auto& [read, file] : {std::pair{&current, FilePath()}, std::pair{&backup, BackupPath()}}) {
+        if (read->outcome != Outcome::Repaired) continue;
+        LogRepairs(*read, file);
+        fileIsGood_ = file == FilePath();
+        if (!fileIsGood_) Log::Wrn("[SaveManager] The player was loaded from the backup save");
+        Adopt(std::move(read->player));
+        return;
     }
     StartNewPlayer();
+}
+
+void SaveManager::BlockSaving(const std::string& reason) {
+    savingBlocked_ = reason;
+    Log::Err("[SaveManager] A save is there but can't be read (" + reason +
+             "). It is left untouched and this run saves nothing; start the game again once it can be read");
 }
 
 std::unique_ptr<Player> SaveManager::LoadLegacyPreset() {
     engine::KeyValueStore::DeleteAll();
     engine::KeyValueStore::Save();
-    std::optional<std::string> preset = oldPlayerSave;
-    if (preset->empty()) preset = ReadWholeFile(ShippedPresetPath());
-    std::string error = "the shipped preset player can't be read";
-    std::unique_ptr<Player> player = preset ? ReadPlayer(*preset, error) : nullptr;
+    std::string preset = oldPlayerSave;
+    std::string error;
+    if (preset.empty()) {
+        engine::FileText shipped = engine::ReadRegularFile(ShippedPresetPath());
+        preset = std::move(shipped.text);
+        error = shipped.error;
+    }
+    std::unique_ptr<Player> player = error.empty() ? ReadPlayer(preset, error) : nullptr;
     if (!player) Log::Wrn(std::string(kUnreadableWarning) + ": " + error);
     return player;
-}
-
-std::unique_ptr<Player> SaveManager::LoadFile(const std::filesystem::path& file) {
-    std::error_code failure;
-    if (!std::filesystem::exists(file, failure)) return nullptr;
-    std::optional<std::string> text = ReadWholeFile(file);
-    std::string error = "the file can't be read";
-    std::unique_ptr<Player> player = text ? ReadPlayer(*text, error) : nullptr;
-    if (player) return player;
-    Log::Wrn(std::string(kUnreadableWarning) + ": " + file.filename().string() + ": " + error);
-    KeepAside(file);
-    return nullptr;
 }
 
 void SaveManager::StartNewPlayer() {
@@ -163,8 +223,13 @@ void SaveManager::Adopt(std::unique_ptr<Player> player) {
 }
 
 void SaveManager::Update() {
-    const GameConfig* game = App::Configs ? App::Configs->Get<GameConfig>() : nullptr;
-    if (!autosave || !game) return;
+    if (!autosave) return;
+    if (gameFrom_ != App::Configs) {
+        gameFrom_ = App::Configs;
+        game_ = App::Configs ? App::Configs->Get<GameConfig>() : nullptr;
+    }
+    const GameConfig* game = game_;
+    if (!game) return;
     // Real time: a faster game clock (a time skip, the simulator's speed) doesn't save more often.
     sinceLastSave_ += engine::Time::UnscaledDeltaTime();
     if (sinceLastSave_ >= game->AutosaveInterval()) Save();
@@ -173,6 +238,11 @@ void SaveManager::Update() {
 bool SaveManager::Save() {
     sinceLastSave_ = 0;
     if (isClearingData) return false;
+    if (!savingBlocked_.empty()) {
+        Log::Err("[SaveManager] Not saved: a save that can't be read is in the way (" + savingBlocked_ + ")");
+        engine::KeyValueStore::Save();
+        return false;
+    }
     const bool written = App::Player && WriteFile(*App::Player);
     engine::KeyValueStore::Save();
     return written;

@@ -4,14 +4,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/MonoBase.h"
 
+class ConfigManager;
+class GameConfig;
 class Player;
 
 // Loads the player record at start-up and writes it to "sv.data" in the data folder, so that no crash, full
 // disk or damaged file loses a player's progress: every write replaces the file atomically, the previous
-// good save stays beside it as a backup, and an unreadable file is kept aside under a new name.
+// good save stays beside it as a backup, and an unreadable file is kept aside under a new name. A save that
+// is there but can't be opened is never replaced: that run saves nothing.
 class SaveManager : public MonoBase {
 public:
     // The settings key under which the earliest versions of the game kept the player.
@@ -40,8 +44,10 @@ public:
     void ToJson();
 
     // Builds a player from a save text by the loading rules and initialises it; nullptr (and the reason in
-    // error) when the text can't be read.
-    static std::unique_ptr<Player> ReadPlayer(std::string_view text, std::string& error);
+    // error) when the text can't be read. The paths of values that had to be repaired go to repairedFields
+    // when given, otherwise to the log.
+    static std::unique_ptr<Player> ReadPlayer(std::string_view text, std::string& error,
+                                              std::vector<std::string>* repairedFields = nullptr);
     // The text Save writes for the player. A daily reset that has passed is taken first, so its effects are
     // in the text.
     static std::string WritePlayer(Player& player);
@@ -57,8 +63,10 @@ protected:
 private:
     // The preset player for the legacy key (the key-value store is cleared first); nullptr when unreadable.
     std::unique_ptr<Player> LoadLegacyPreset();
-    // The player in the file, or nullptr after the file was kept aside.
-    std::unique_ptr<Player> LoadFile(const std::filesystem::path& file);
+    // The save or its backup, whichever reads best; a new player when neither reads.
+    void LoadSaveOrBackup();
+    // Stops this run from writing anything over a save it couldn't open, and says so.
+    void BlockSaving(const std::string& reason);
     // A new player with the game's starting items, granted once, here and nowhere else.
     void StartNewPlayer();
     void Adopt(std::unique_ptr<Player> player);
@@ -69,6 +77,12 @@ private:
     std::unique_ptr<Player> player_;
     // Whether "sv.data" holds a save this run read or wrote, and so may become the backup.
     bool fileIsGood_ = false;
+    // Why this run writes no save (a save is there that couldn't be opened); empty when it saves.
+    std::string savingBlocked_;
     // Seconds of play, in real time, since the last save.
     float sinceLastSave_ = 0;
+    // Where the autosave interval is read (a remote value changes it in place), and the registry it came
+    // from.
+    const GameConfig* game_ = nullptr;
+    const ConfigManager* gameFrom_ = nullptr;
 };

@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "core/Epoch.h"
+
 // One running timer of the timer registry: ends at a timestamp, may repeat, and may call back once per second
 // of game time and when it ends.
 struct Timer {
     uint64_t id = 0;
-    int timestampStart = 0;
-    int timestampEnd = 0;
+    Timestamp timestampStart = 0;
+    Timestamp timestampEnd = 0;
     // Seconds from creation to the end; the period of a repeating timer.
     int totalDurationInSeconds = 0;
     bool repeat = false;

@@ -28,7 +28,7 @@ TimersManager::TimersManager() {
         [](Timer&) { Events::OnEverySecond.Raise(); }, nullptr);
 }
 
-void TimersManager::AddOrUpdate(uint64_t id, int endTimestamp, bool repeat,
+void TimersManager::AddOrUpdate(uint64_t id, Timestamp endTimestamp, bool repeat,
                                 std::function<void(Timer&)> onEverySecond, std::function<void()> onEnd) {
     if (Timer* timer = Get(id)) {
         timer->timestampEnd = endTimestamp;

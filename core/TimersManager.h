@@ -17,8 +17,8 @@ public:
 
     // Creates the timer, or updates the end, repeat flag and callbacks of the one with this id (its start,
     // period and per-second schedule stay).
-    void AddOrUpdate(uint64_t id, int endTimestamp, bool repeat, std::function<void(Timer&)> onEverySecond,
-                     std::function<void()> onEnd);
+    void AddOrUpdate(uint64_t id, Timestamp endTimestamp, bool repeat,
+                     std::function<void(Timer&)> onEverySecond, std::function<void()> onEnd);
     bool HasTimer(uint64_t id) const;
     // The timer, or nullptr when none has this id.
     Timer* Get(uint64_t id);

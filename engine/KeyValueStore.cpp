@@ -1,11 +1,10 @@
 #include "engine/KeyValueStore.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/DataFolder.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -24,16 +23,19 @@ nlohmann::json& Values() {
     if (store.values) return *store.values;
     store.values = nlohmann::json::object();
     const auto path = DataFolder::Path() / kFileName;
-    std::ifstream file(path);
-    if (!file) return *store.values;
-    std::stringstream text;
-    text << file.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_object()) {
-        *store.values = std::move(parsed);
-    } else {
-        log::Warning("[Settings] " + path.string() + " is not a JSON object; starting with default settings");
+    const FileText file = ReadJsonFile(path);
+    if (file.status == FileReadStatus::Missing) return *store.values;
+    std::string problem = file.error;
+    if (file.Ok()) {
+        auto parsed = nlohmann::json::parse(file.text, nullptr, false);
+        if (parsed.is_object()) {
+            *store.values = std::move(parsed);
+            return *store.values;
+        }
+        problem = "not a JSON object";
     }
+    log::Warning("[Settings] " + path.string() + " can't be used (" + problem +
+                 "); starting with default settings");
     return *store.values;
 }
 

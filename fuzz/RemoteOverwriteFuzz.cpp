@@ -1,19 +1,24 @@
 // Remote values come from a service outside the game: whatever it sends, the overwrite must never crash,
 // hang or leak. Each input is used twice on the shipped content: as the value of one configuration, and as
-// the whole remote document that UpdateConfigs applies.
+// the whole remote document that UpdateConfigs applies. The content is loaded once and put back after each
+// input, so the fuzzer spends its time in the overwrite rather than in loading files.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "core/config/ContentLoader.h"
+#include "core/config/Fields.h"
 #include "core/config/MasterConfig.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -44,8 +49,47 @@ std::unique_ptr<MasterConfig> ShippedContent() {
     return std::move(loaded.master);
 }
 
+// The shipped content as loaded, with each configuration's text, to put back what an input changed.
+struct Content {
+    std::unique_ptr<MasterConfig> master = ShippedContent();
+    std::vector<std::string> authored;
+
+    Content() {
+        for (ScriptableConfig* config : master->configs) authored.push_back(config->JsonText());
+    }
+
+    // Puts the configuration back as authored. A value that adds map entries can't be undone by an
+    // overwrite; then the content is loaded again.
+    void Restore(const ScriptableConfig& changed) {
+        const auto at = std::find(master->configs.begin(), master->configs.end(), &changed);
+        const std::string& text = authored[static_cast<std::size_t>(at - master->configs.begin())];
+        ScriptableConfig& config = **at;
+        if (config.JsonText() == text) return;
+        if (!config.Overwrite(text) || config.JsonText() != text) master = ShippedContent();
+    }
+
+    // Puts back every configuration the active remote values name, found as UpdateConfigs finds them.
+    void RestoreRemoteTargets() {
+        for (const std::string& key : master->RemoteConfig().Keys()) {
+            std::string digits = key;
+            std::erase(digits, '_');
+            const auto id = field::ParseId(digits);
+            const auto found = id ? master->dConfigs.find(*id) : master->dConfigs.end();
+            if (found == master->dConfigs.end()) continue;
+            const MasterConfig* before = master.get();
+            Restore(*found->second);
+            if (master.get() != before) return;
+        }
+    }
+};
+
+Content& Shipped() {
+    static auto* content = new Content();
+    return *content;
+}
+
 // Fetches the document from a file the way a real fetch arrives: on a worker, finished on the main thread.
-void ApplyAsRemoteDocument(MasterConfig& master, std::string_view document) {
+void FetchAsRemoteDocument(MasterConfig& master, std::string_view document) {
     std::ofstream(RemoteDocumentPath(), std::ios::binary | std::ios::trunc)
         .write(document.data(), static_cast<std::streamsize>(document.size()));
     master.SetRemoteConfig(std::make_unique<engine::RemoteConfig>(engine::RemoteConfigSettings{
@@ -59,12 +103,24 @@ void ApplyAsRemoteDocument(MasterConfig& master, std::string_view document) {
     master.UpdateConfigs();
 }
 
+// The same document applied at once. A worker per input would cost more than the overwrite it leads to, so
+// only one input in 64 (the same ones every run) takes the worker's road.
+void ApplyAsRemoteDocument(MasterConfig& master, std::string_view document) {
+    if (std::hash<std::string_view>{}(document) % 64 == 0) {
+        FetchAsRemoteDocument(master, document);
+        return;
+    }
+    std::string refused;
+    if (master.RemoteConfig().ActivateDocument(document, refused)) master.UpdateConfigs();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Thousands of refused values a second would drown the fuzzer's own report.
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     RunningEngine();
+    Shipped();
     std::atexit([] { std::filesystem::remove(RemoteDocumentPath()); });
     return 0;
 }
@@ -72,16 +128,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-    std::unique_ptr<MasterConfig> master = ShippedContent();
-    for (ScriptableConfig* config : master->configs) {
-        const std::string before = config->JsonText();
-        if (!config->Overwrite(input) && config->JsonText() != before) {
-            engine::log::SetSink({});
-            engine::log::Error("A refused value changed " + config->name);
-            std::abort();
-        }
+    Content& content = Shipped();
+    // One configuration per input, the same one for the same input: every input pays for one parse.
+    const std::size_t chosen = std::hash<std::string_view>{}(input) % content.authored.size();
+    ScriptableConfig& config = *content.master->configs[chosen];
+    if (!config.Overwrite(input) && config.JsonText() != content.authored[chosen]) {
+        engine::log::SetSink({});
+        engine::log::Error("A refused value changed " + config.name);
+        std::abort();
     }
+    content.Restore(config);
 
-    ApplyAsRemoteDocument(*ShippedContent(), input);
+    ApplyAsRemoteDocument(*content.master, input);
+    content.RestoreRemoteTargets();
     return 0;
 }

@@ -10,7 +10,7 @@ packages=(
     libfontconfig-dev fonts-dejavu-core librsvg2-dev
     nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb
+    xvfb python3
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Epoch.h"
 #include "core/MonoBase.h"
 #include "engine/Signal.h"
 #include "tools/simulator/RunRecord.h"
@@ -35,10 +36,10 @@ public:
 
     // Run state. The game clock reads these two.
     static inline bool active = false;
-    static inline int timeStamp = 0;
-    int startTimestamp = 0;
-    int sessionTimestamp = 0;
-    int progressInfoTimestamp = 0;
+    static inline Timestamp timeStamp = 0;
+    Timestamp startTimestamp = 0;
+    Timestamp sessionTimestamp = 0;
+    Timestamp progressInfoTimestamp = 0;
     double secondTimer = 0;
     bool isDuringPrestige = false;
     std::vector<std::string> prestigeProgress;
@@ -56,7 +57,7 @@ public:
     // A day away: the game goes to the background, the clock moves 24 hours, the game comes back.
     void SkipDay();
     bool IsRunning() const { return active && running_; }
-    int ElapsedSeconds() const { return timeStamp - startTimestamp; }
+    int ElapsedSeconds() const { return Epoch::Duration(startTimestamp, timeStamp); }
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "activities/expeditions/ExpeditionConfig.h"
+#include "core/Epoch.h"
 #include "core/data/BaseData.h"
 #include "core/items/Price.h"
 
@@ -25,11 +26,11 @@ std::string_view ExpeditionStateName(ExpeditionState state);
 // The player's record of one expedition: the run under way or the one done today.
 class Expedition : public BaseData<ExpeditionConfig> {
 public:
-    int timestampStart = 0;
+    Timestamp timestampStart = 0;
     // Skips move it earlier.
-    int timestampEnd = 0;
+    Timestamp timestampEnd = 0;
     // The player's next reset moment when the run started: the day the run belongs to.
-    int globalResetTimestamp = 0;
+    Timestamp globalResetTimestamp = 0;
     // The run time chosen at the start, after the ship's speed; 0 when not started.
     int duration = 0;
     ExpeditionState state = ExpeditionState::NotStarted;

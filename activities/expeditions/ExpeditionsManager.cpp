@@ -37,7 +37,7 @@ std::string TitleOf(const Expedition& record) {
 }  // namespace
 
 ExpeditionsManager::ExpeditionsManager(ShipManager& ships, Inventory& inventory,
-                                       std::function<int()> resetMoment)
+                                       std::function<Timestamp()> resetMoment)
     : ships_(ships), inventory_(inventory), resetMoment_(std::move(resetMoment)) {
     // A day that passed while the game was closed arrives here too, on the first read of the reset moment.
     onGlobalReset_ = Events::OnGlobalReset.Add([this] { ResetPassedDays(); });
@@ -101,7 +101,7 @@ void ExpeditionsManager::StartExpedition(uint64_t expeditionID, uint64_t shipID)
     Expedition* record = GetData(expeditionID);
     if (!record || !HasState(*record, ExpeditionState::NotStarted)) return;
 
-    const int now = Epoch::Timestamp();
+    const Timestamp now = Epoch::Timestamp();
     const int runTime = GetDurationForShip(expeditionID, shipID);
     record->timestampStart = now;
     record->timestampEnd = Epoch::TimestampFromDuration(runTime, now);
@@ -284,7 +284,7 @@ void ExpeditionsManager::ResetRecord(Expedition& record) {
 void ExpeditionsManager::ResetPassedDays() {
     // The player has just taken this moment; reading it through the player again could announce a reset of
     // its own from inside this one.
-    const int today = Epoch::GlobalResetTimestamp();
+    const Timestamp today = Epoch::GlobalResetTimestamp();
     for (auto& [id, record] : data) {
         if (record.state == ExpeditionState::Completed && record.globalResetTimestamp < today)
             ResetRecord(record);

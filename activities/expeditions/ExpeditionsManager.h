@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view kSkipPlacement = "expedition_skip";
 
     // resetMoment reads the player's next daily reset moment (Player::GlobalResetTimestamp).
-    ExpeditionsManager(ShipManager& ships, Inventory& inventory, std::function<int()> resetMoment);
+    ExpeditionsManager(ShipManager& ships, Inventory& inventory, std::function<Timestamp()> resetMoment);
     ~ExpeditionsManager() override;
 
     // The expedition picked in the list while the player chooses a ship; 0: none.
@@ -93,7 +93,7 @@ private:
 
     ShipManager& ships_;
     Inventory& inventory_;
-    std::function<int()> resetMoment_;
+    std::function<Timestamp()> resetMoment_;
     engine::Subscription onGlobalReset_;
     engine::RoutineHandle endCheck_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Epoch.h"
 #include "core/MonoBase.h"
 
 class MiniGamesConfig;
@@ -9,7 +10,7 @@ class MiniGamesConfig;
 class MiniGame : public MonoBase {
 public:
     // When this game last ended; 0 until it has been played in this run.
-    int lastPlayTimestamp = 0;
+    Timestamp lastPlayTimestamp = 0;
 
     // The game's configuration; nullptr when the content lacks it.
     virtual const MiniGamesConfig* Config() const = 0;

@@ -52,11 +52,11 @@ void MiniGamesManager::OfferGames() {
         Events::OnMiniGamesUnavailable.Raise();
         return;
     }
-    const int now = Epoch::Timestamp();
+    const Timestamp now = Epoch::Timestamp();
     for (const engine::Ref<MiniGame>& game : miniGames) {
         const MiniGamesConfig* config = game ? game->Config() : nullptr;
         if (!config || !config->isEnabled) continue;
-        const int elapsed = std::max(0, now - game->lastPlayTimestamp);
+        const int elapsed = Epoch::Duration(game->lastPlayTimestamp, now);
         if (elapsed < config->minDelayBetweenGames) continue;
         const auto chance =
             static_cast<float>(ModManager::CalcAll(config->spawnChance, ModType::MiniGameSpawnRatio));

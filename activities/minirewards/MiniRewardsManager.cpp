@@ -80,7 +80,7 @@ void MiniRewardsManager::OnEverySecond() {
 
 bool MiniRewardsManager::CanBeShown() const {
     if (!config || !App::Player || !App::Player->tutorial.IsCompleted()) return false;
-    const int now = Epoch::Timestamp();
+    const Timestamp now = Epoch::Timestamp();
     return now >= App::gameStartedTimestamp + config->minSecondsAfterGameStart &&
            now >= lastRewardTimestamp + config->minSecondsBetweenRewards && !levelAnimationRunning &&
            !IsAnyRewardActive();

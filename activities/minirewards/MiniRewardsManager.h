@@ -4,6 +4,7 @@
 
 #include "activities/minirewards/MiniRewardComponent.h"
 #include "activities/minirewards/MiniRewardsConfig.h"
+#include "core/Epoch.h"
 #include "core/Singleton.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
@@ -27,7 +28,7 @@ public:
     bool gameVisible = false;
     bool levelAnimationRunning = false;
     // When the last treasure was collected, went away or was hidden; 0 at program start.
-    int lastRewardTimestamp = 0;
+    Timestamp lastRewardTimestamp = 0;
 
     bool IsAnyRewardActive() const { return currentReward.Get() != nullptr; }
     void Add(MiniRewardComponent& spot);

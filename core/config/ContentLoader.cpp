@@ -5,11 +5,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unordered_map>
 #include <vector>
 
 #include "core/config/ContentTypes.h"
 #include "core/config/JsonFields.h"
+#include "core/config/ReferenceBinder.h"
+#include "engine/FileReading.h"
 
 namespace {
 
@@ -30,93 +31,6 @@ struct Origin {
     std::string Path() const { return "configs[" + std::to_string(index) + "]"; }
 };
 
-using IdTable = std::unordered_map<uint64_t, ScriptableConfig*>;
-
-// Checks that every reference names an existing configuration of the right class, and binds it.
-class ReferenceBinder {
-public:
-    explicit ReferenceBinder(const IdTable& configs) : configs_(configs) {}
-
-    bool Bind(const field::Slot& slot, const std::string& path) {
-        return std::visit([&](const auto& typed) { return BindIn(typed, path); }, slot);
-    }
-
-    const std::string& Error() const { return error_; }
-
-private:
-    class Members : public FieldVisitor {
-    public:
-        Members(ReferenceBinder& binder, const std::string& path) : binder_(binder), path_(path) {}
-        void Visit(std::string_view name, const field::Slot& slot, field::Role role) override {
-            if (failed_ || role == field::Role::Derived) return;
-            const std::string path = path_.empty() ? std::string(name) : path_ + "." + std::string(name);
-            if (!binder_.Bind(slot, path)) failed_ = true;
-        }
-        bool Failed() const { return failed_; }
-
-    private:
-        ReferenceBinder& binder_;
-        const std::string& path_;
-        bool failed_ = false;
-    };
-
-    template <class Scalar>
-    bool BindIn(const Scalar&, const std::string&) {
-        return true;
-    }
-
-    bool BindIn(const field::OptionalSlot& slot, const std::string& path) {
-        return !slot.hasValue(slot.value) || Bind(slot.get(slot.value, false), path);
-    }
-
-    bool BindIn(const field::StructSlot& slot, const std::string& path) {
-        Members members(*this, path);
-        slot.describe(slot.object, members);
-        return !members.Failed();
-    }
-
-    bool BindIn(const field::ListSlot& slot, const std::string& path) {
-        const std::size_t size = slot.size(slot.list);
-        for (std::size_t i = 0; i < size; ++i) {
-            if (!Bind(slot.element(slot.list, i), path + "[" + std::to_string(i) + "]")) return false;
-        }
-        return true;
-    }
-
-    bool BindIn(const field::MapSlot& slot, const std::string& path) {
-        for (uint64_t id : slot.ids(slot.map)) {
-            if (!Bind(slot.element(slot.map, id), path + "[" + std::to_string(id) + "]")) return false;
-        }
-        return true;
-    }
-
-    bool BindIn(const field::ClassSlot& slot, const std::string& path) {
-        return slot.isEmpty(slot.pointer) || Bind(slot.object(slot.pointer), path);
-    }
-
-    bool BindIn(const field::ReferenceSlot& slot, const std::string& path) {
-        if (*slot.id == 0) return true;
-        auto found = configs_.find(*slot.id);
-        if (found == configs_.end()) {
-            return Fail(path, "no configuration has id " + std::to_string(*slot.id));
-        }
-        if (!slot.bind(slot.reference, *found->second)) {
-            return Fail(path, "id " + std::to_string(*slot.id) + " is a " +
-                                  KindRegistry<ScriptableConfig>::NameOf(*found->second) + ", not a " +
-                                  slot.targetName());
-        }
-        return true;
-    }
-
-    bool Fail(const std::string& path, const std::string& message) {
-        error_ = path + ": " + message;
-        return false;
-    }
-
-    const IdTable& configs_;
-    std::string error_;
-};
-
 std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& folder, std::string& error) {
     std::vector<std::filesystem::path> files;
     std::error_code failure;
@@ -127,15 +41,6 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& fol
     if (failure) error = folder.string() + ": can't list the content folder: " + failure.message();
     std::sort(files.begin(), files.end());
     return files;
-}
-
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return false;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    text = content.str();
-    return true;
 }
 
 // A configuration without an id would get a fresh one every run, so player records could never find it.
@@ -169,17 +74,17 @@ ContentLoadResult ContentLoader::LoadFolder(const std::filesystem::path& folder)
 
     std::vector<std::unique_ptr<ScriptableConfig>> loaded;
     std::vector<Origin> origins;
-    IdTable byId;
+    ReferenceBinder::IdTable byId;
     for (const auto& file : files) {
         const std::string name = file.string();
         auto fail = [&](const std::string& problem) {
             return ContentLoadResult{nullptr, name + ": " + problem};
         };
 
-        std::string text;
-        if (!ReadText(file, text)) return fail("can't be read");
+        const engine::FileText text = engine::ReadRegularFile(file);
+        if (!text.Ok()) return {nullptr, text.error};
         Json document;
-        if (error = field::ParseJsonText(text, document); !error.empty()) return fail(error);
+        if (error = field::ParseJsonText(text.text, document); !error.empty()) return fail(error);
         if (error = MissingId(document); !error.empty()) return fail(error);
         ContentFile content;
         error = field::ReadJson(document, field::SlotOf(content), {.rejectUnknownMembers = true});

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <string>
 
+std::vector<ScriptableConfig::IdentityField> GameConfig::Identity() const {
+    std::vector<IdentityField> identity = ScriptableConfig::Identity();
+    identity.push_back({"softCurrency", softCurrency.id});
+    identity.push_back({"hardCurrency", hardCurrency.id});
+    return identity;
+}
+
 void GameConfig::DescribeFields(FieldVisitor& fields) {
     ScriptableConfig::DescribeFields(fields);
     fields("softCurrency", softCurrency);

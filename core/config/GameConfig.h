@@ -27,6 +27,9 @@ public:
     // anything).
     float AutosaveInterval() const;
 
+    // The player's wallet is kept under the currencies' ids, so they are part of the identity: naming another
+    // item would leave the coins the player owns behind.
+    std::vector<IdentityField> Identity() const override;
     void DescribeFields(FieldVisitor& fields) override;
     bool Validate(const MasterConfig& content, std::string& error) const override;
 };

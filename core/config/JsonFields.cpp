@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/JsonLimits.h"
+
 namespace field {
 namespace {
 
@@ -321,6 +323,7 @@ Json WriteJson(const Slot& source) {
 }
 
 std::string ParseJsonText(std::string_view text, Json& out) {
+    if (std::string refused = engine::CheckJsonLimits(text); !refused.empty()) return "refused: " + refused;
     try {
         out = Json::parse(text);
     } catch (const Json::exception& error) {  // also a number too large for a double

@@ -28,7 +28,8 @@ std::string ReadJson(const nlohmann::ordered_json& json, const Slot& target, con
 
 nlohmann::ordered_json WriteJson(const Slot& source);
 
-// Parses JSON text; a text that isn't JSON is reported with its line and column (empty on success).
+// Parses JSON text; a text that isn't JSON is reported with its line and column, and one too large or nested
+// too deep (engine::JsonLimits) is refused before parsing (empty on success).
 std::string ParseJsonText(std::string_view text, nlohmann::ordered_json& out);
 
 // Parses text and reads it into the slot.

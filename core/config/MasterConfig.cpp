@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Events.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/remote/RemoteConfig.h"
@@ -93,6 +94,7 @@ void MasterConfig::FetchComplete(const engine::RemoteFetchTask& task) {
 void MasterConfig::UpdateConfigs() {
     Log::Msg("Updating local configs...");
     engine::RemoteConfig& remote = RemoteConfig();
+    bool changed = false;
     for (const std::string& key : remote.Keys()) {
         std::string digits = key;
         std::erase(digits, '_');
@@ -105,7 +107,8 @@ void MasterConfig::UpdateConfigs() {
         if (found == dConfigs.end()) continue;
         const std::string value = remote.GetValue(key);
         if (value.empty()) continue;
-        found->second->Overwrite(value);
+        changed = found->second->Overwrite(value, this) || changed;
     }
     Log::Msg("Configs updated...");
+    if (changed) Events::OnConfigsUpdated.Raise();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Epoch.h"
 #include "core/config/Fields.h"
 #include "engine/Object.h"
 
@@ -15,9 +16,9 @@ public:
     double amount = 0;
     uint64_t configID = 0;
     // Reserved: kept in the save file, not used by the game.
-    int obtainTimestamp = 0;
+    Timestamp obtainTimestamp = 0;
     // The moment the entry expires; 0 means never.
-    int endTimestamp = 0;
+    Timestamp endTimestamp = 0;
     // Reserved: kept in the save file, not used by the game.
     std::vector<uint64_t> slots;
 

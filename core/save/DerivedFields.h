@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/config/Fields.h"
@@ -12,16 +13,19 @@
 // every save, so a derived value must never fail and must not act before it is written.
 namespace save {
 
-// Describes a derived whole number that is computed only when a writer asks for it. Readers skip derived
-// values, so a getter with effects (noticing the daily reset) never runs while a save is being read.
+// Describes a derived whole number (of the getter's signed type: an int, a timestamp) that is computed only
+// when a writer asks for it. Readers skip derived values, so a getter with effects (noticing the daily reset)
+// never runs while a save is being read.
 template <auto Getter, class Owner>
 void DescribeDerivedInt(FieldVisitor& fields, std::string_view name, Owner& owner) {
+    using Number = decltype((owner.*Getter)());
+    static_assert(std::is_signed_v<Number> && sizeof(Number) <= sizeof(int64_t));
     fields.Visit(name,
                  field::IntegerSlot{
                      &owner,
                      true,
-                     std::numeric_limits<int>::min(),
-                     static_cast<uint64_t>(std::numeric_limits<int>::max()),
+                     std::numeric_limits<Number>::min(),
+                     static_cast<uint64_t>(std::numeric_limits<Number>::max()),
                      [](const void* value) {
                          Owner& self = *static_cast<Owner*>(const_cast<void*>(value));
                          return static_cast<uint64_t>(static_cast<int64_t>((self.*Getter)()));

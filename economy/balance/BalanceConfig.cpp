@@ -179,6 +179,13 @@ bool ValidThresholds(const std::vector<LevelThreshold>& thresholds, std::string&
 
 }  // namespace
 
+std::vector<ScriptableConfig::IdentityField> BalanceConfig::Identity() const {
+    std::vector<IdentityField> identity = ScriptableConfig::Identity();
+    for (std::size_t i = 0; i < generators.size(); ++i)
+        identity.push_back({At("generators", i, "id"), generators[i].id});
+    return identity;
+}
+
 bool BalanceConfig::Validate(const MasterConfig& content, std::string& error) const {
     if (!ValidGenerators(generators, content, error) || !ValidThresholds(generatorThresholds, error))
         return false;

@@ -84,6 +84,8 @@ public:
     // The building's record; nullptr with a warning when the building has none.
     const GeneratorWrapper* Generator(uint64_t generatorId) const;
 
+    // Each building finds its balance record by the building's id, so a record's id is part of the identity.
+    std::vector<IdentityField> Identity() const override;
     void DescribeFields(FieldVisitor& fields) override;
     bool Validate(const MasterConfig& content, std::string& error) const override;
 };

@@ -76,13 +76,15 @@ void DoubleProfits::OnVideoCompleted() {
     // A second completion of the same offer must not overfill the stack.
     if (IsOnMaxLevel()) return;
     ++level;
-    const int seconds = std::clamp(SecondsLeft() + SecondsForLevel(level), 0, MAX_TIME_IN_SECONDS);
+    // A boost that a saved moment puts years ahead is still capped, without the sum overflowing.
+    const int seconds = std::clamp(std::min(SecondsLeft(), MAX_TIME_IN_SECONDS) + SecondsForLevel(level), 0,
+                                   MAX_TIME_IN_SECONDS);
     endTimestamp = Epoch::TimestampFromDuration(seconds);
     StartResetTimer(Epoch::TimestampFromDuration(STACK_RESET_SECONDS));
     Events::OnDoubleProfitsChanged.Raise();
 }
 
-void DoubleProfits::StartResetTimer(int resetTimestamp) {
+void DoubleProfits::StartResetTimer(Timestamp resetTimestamp) {
     if (!App::Timers) {
         Log::Wrn("[Double Profits] There is no timer registry: the video stack will not reset");
         return;

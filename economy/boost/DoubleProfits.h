@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Epoch.h"
+
 class FieldVisitor;
 
 // The player's double-profits boost: each rewarded video of a stack of three adds 2, 6 and then 16 hours of
@@ -28,7 +30,7 @@ public:
     // Videos watched in the current stack, 0 … 3.
     int level = 0;
     // The moment the boost ends; 0 for a new player.
-    int endTimestamp = 0;
+    Timestamp endTimestamp = 0;
 
     bool IsActive() const;
     // Seconds of boost left, never negative.
@@ -51,7 +53,7 @@ public:
 
 private:
     void OnVideoCompleted();
-    void StartResetTimer(int resetTimestamp);
+    void StartResetTimer(Timestamp resetTimestamp);
     void ResetStack();
 
     // The reset timer reaches this record only while it lives.

@@ -19,17 +19,8 @@ const std::vector<LevelThreshold>& Thresholds() {
 
 }  // namespace
 
-const std::optional<BalanceConfig::GeneratorWrapper>& Generator::Balance() const {
-    if (!balance_) {
-        const BalanceConfig::GeneratorWrapper* found = App::balance ? App::balance->Generator(id) : nullptr;
-        // Only a found record is kept: a lookup before the balance is loaded tries again later.
-        if (!found) {
-            static const std::optional<BalanceConfig::GeneratorWrapper> none;
-            return none;
-        }
-        balance_.emplace(*found);
-    }
-    return *balance_;
+const BalanceConfig::GeneratorWrapper* Generator::Balance() const {
+    return App::balance ? App::balance->Generator(id) : nullptr;
 }
 
 Price Generator::GetBuyPrice() const {

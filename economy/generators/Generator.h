@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "core/data/BaseData.h"
 #include "core/items/Price.h"
@@ -21,8 +20,9 @@ public:
     bool isBought = false;
     bool hasAutoStorage = false;
 
-    // The building's balance record as it was first found; nothing when the balance lists none.
-    const std::optional<BalanceConfig::GeneratorWrapper>& Balance() const;
+    // The building's balance record as the balance holds it now (remote values may have retuned it);
+    // nullptr when the balance lists none.
+    const BalanceConfig::GeneratorWrapper* Balance() const;
 
     Price GetBuyPrice() const;
     // The current level's price, rounded half to even, then the price modifiers of all buildings.
@@ -54,7 +54,6 @@ public:
     void DescribeFields(FieldVisitor& fields) override;
 
 private:
-    mutable std::optional<std::optional<BalanceConfig::GeneratorWrapper>> balance_;
     std::unique_ptr<GeneratorTimeMultiplier> timeMultiplier_;
     std::unique_ptr<GeneratorProductionMultiplier> productionMultiplier_;
 };

@@ -178,7 +178,7 @@ void OfflineIncome::LogReturn(int seconds, int counted, double produced) const {
 }
 
 void OfflineIncome::Initialize() {
-    if (!config_) return;
+    if (!config_ || config_->StageCount() == 0) return;
     const int inRange = std::clamp(level, 0, config_->StageCount() - 1);
     if (inRange == level) return;
     Log::Wrn("[Offline Income] Storage level " + std::to_string(level) + " is not a stage; set to " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Epoch.h"
 #include "core/items/Price.h"
 #include "economy/offline/OfflineIncomeConfig.h"
 #include "engine/Signal.h"
@@ -25,9 +26,9 @@ public:
     // Instalments paid toward the next stage.
     double currencyPaid = 0;
     // The moment the absence is measured from; 0 until the first run.
-    int lastTimeOnlineTimestamp = 0;
+    Timestamp lastTimeOnlineTimestamp = 0;
     // The moment the next instalment may be paid.
-    int lastTimePayTimestamp = 0;
+    Timestamp lastTimePayTimestamp = 0;
 
     bool IsBoosted() const { return boosted_; }
     double TotalAmountProducedOffline() const { return totalAmountProducedOffline_; }

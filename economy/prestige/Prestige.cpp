@@ -11,6 +11,7 @@
 #include "core/MRnd.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/Fields.h"
+#include "core/data/SavedRange.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemConfig.h"
 #include "economy/balance/BalanceConfig.h"
@@ -51,6 +52,29 @@ double Prestige::GetRequiredPoints() const {
     if (index < thresholds.size()) return thresholds[index];
     const auto islandsBeyond = static_cast<double>(index - (thresholds.size() - 1));
     return thresholds.back() * std::pow(1 + balance->prestigueThresholdScaling, islandsBeyond);
+}
+
+int Prestige::HighestReachableLevel() const {
+    constexpr int kUnbounded = std::numeric_limits<int>::max();
+    const BalanceConfig::PrestigeWrapper* balance = Balance();
+    if (!balance || balance->thresholds.empty()) return kUnbounded;
+    const double last = balance->thresholds.back();
+    const double scaling = balance->prestigueThresholdScaling;
+    if (!(last > 0) || !(scaling > 0)) return kUnbounded;
+    const auto islands = static_cast<double>(balance->thresholds.size());
+    // Level islands + k asks last × (1 + scaling)^k points, a finite number for k up to this.
+    const double beyond =
+        std::floor(std::log(std::numeric_limits<double>::max() / last) / std::log1p(scaling));
+    return static_cast<int>(std::min(islands + beyond + 1, static_cast<double>(kUnbounded)));
+}
+
+void Prestige::BringIntoRange() {
+    KeepSavedInRange(level, 1, HighestReachableLevel(), "[Prestige] The prestige level");
+    // Every prestige adds to the multiplier, which starts at 1.
+    KeepSavedInRange(multiplier, 1.0, std::numeric_limits<double>::max(),
+                     "[Prestige] The prestige multiplier");
+    KeepSavedInRange(collectedAmount, 0.0, std::numeric_limits<double>::max(),
+                     "[Prestige] The prestige point count");
 }
 
 float Prestige::Percentage() const {

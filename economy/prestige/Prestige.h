@@ -33,6 +33,10 @@ public:
     // goes on after the seventh island.
     double GetRequiredPoints() const;
     bool AreCriteriaMet() const { return collectedAmount >= GetRequiredPoints(); }
+    // The last island a player can stand on: the one after the last whose requirement is still a number.
+    int HighestReachableLevel() const;
+    // Puts a saved level, multiplier or point count that play can't reach back into range, with a warning.
+    void BringIntoRange();
     // Progress for bars, 0 … 1, stretched so that early points show.
     float Percentage() const;
     // The multiplier gain a normal prestige would book now, after the player's modifiers.

@@ -31,7 +31,7 @@ const ItemConfig* HardCurrency() {
 
 }  // namespace
 
-Shop::Shop(Inventory& inventory, GeneratorsManager& generators, std::function<int()> dailyReset)
+Shop::Shop(Inventory& inventory, GeneratorsManager& generators, std::function<Timestamp()> dailyReset)
     : inventory_(inventory),
       generators_(generators),
       dailyReset_(std::move(dailyReset)),
@@ -47,7 +47,7 @@ int Shop::MaxFreeAdGems() const {
 }
 
 int Shop::FreeAdGamesTimeout() {
-    const int reset = dailyReset_ ? dailyReset_() : Epoch::GlobalResetTimestamp();
+    const Timestamp reset = dailyReset_ ? dailyReset_() : Epoch::GlobalResetTimestamp();
     if (resetTimeStamp < reset) {
         usedAdGems = 0;
         resetTimeStamp = reset;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Epoch.h"
 #include "engine/Signal.h"
 
 class FieldVisitor;
@@ -16,7 +17,7 @@ class Shop {
 public:
     // dailyReset gives the player's current daily reset moment; it never moves back, so neither does the
     // ladder's renewal when the system clock does.
-    Shop(Inventory& inventory, GeneratorsManager& generators, std::function<int()> dailyReset);
+    Shop(Inventory& inventory, GeneratorsManager& generators, std::function<Timestamp()> dailyReset);
     Shop(const Shop&) = delete;
     Shop& operator=(const Shop&) = delete;
     ~Shop();
@@ -24,7 +25,7 @@ public:
     // Free-gem videos rewarded since the last renewal.
     int usedAdGems = 0;
     // The daily reset moment that usedAdGems belongs to.
-    int resetTimeStamp = 0;
+    Timestamp resetTimeStamp = 0;
     // Raised after free hard currency has been added.
     engine::Signal<> OnFreeHCAdded;
 
@@ -50,7 +51,7 @@ private:
 
     Inventory& inventory_;
     GeneratorsManager& generators_;
-    std::function<int()> dailyReset_;
+    std::function<Timestamp()> dailyReset_;
     const ShopConfig* config_ = nullptr;
     // The video's reward reaches this record only while it lives.
     std::shared_ptr<Shop*> self_;

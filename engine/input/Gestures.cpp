@@ -1,6 +1,9 @@
 #include "engine/input/Gestures.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -19,8 +22,20 @@ struct GestureSignals {
     Signal<const DragGesture&> drag;
     Signal<const PinchGesture&> pinch;
     Signal<float> wheel;
-    Signal<> back;
 };
+
+// The back action's listeners, newest last. Each press walks a copy of the list from the end, so a listener
+// added or removed by a press takes effect from the next one.
+struct BackListener {
+    std::function<bool()> take;
+    bool attached = true;
+};
+using BackListeners = std::vector<std::shared_ptr<BackListener>>;
+
+BackListeners& BackList() {
+    static BackListeners listeners;
+    return listeners;
+}
 
 GestureSignals& Signals() {
     static GestureSignals signals;
@@ -129,8 +144,15 @@ Subscription Gestures::OnWheel(std::function<void(float)> listener) {
     return Signals().wheel.Add(std::move(listener));
 }
 
-Subscription Gestures::OnBack(std::function<void()> listener) {
-    return Signals().back.Add(std::move(listener));
+Subscription Gestures::OnBack(std::function<bool()> listener) {
+    auto added = std::make_shared<BackListener>(BackListener{std::move(listener)});
+    BackList().push_back(added);
+    return Subscription([weak = std::weak_ptr<BackListener>(added)] {
+        const auto detached = weak.lock();
+        if (!detached) return;
+        detached->attached = false;
+        std::erase(BackList(), detached);
+    });
 }
 
 GestureSettings& Gestures::Settings() {
@@ -152,7 +174,10 @@ void Gestures::WheelMoved(float steps) {
 }
 
 void Gestures::BackPressed() {
-    Signals().back.Raise();
+    const BackListeners listeners = BackList();
+    for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
+        if ((*listener)->attached && (*listener)->take()) return;
+    }
 }
 
 void Gestures::FingerWentDown(Finger& finger) {

@@ -85,8 +85,10 @@ public:
     [[nodiscard]] static Subscription OnPinch(std::function<void(const PinchGesture&)> listener);
     // Mouse-wheel steps of the frame (positive: away from the player, zoom in).
     [[nodiscard]] static Subscription OnWheel(std::function<void(float steps)> listener);
-    // The back action: a phone's back key or Escape, once per press. The game decides what it means.
-    [[nodiscard]] static Subscription OnBack(std::function<void()> listener);
+    // The back action: a phone's back key or Escape, once per press. The game decides what it means:
+    // listeners are asked newest first, and the first that takes the press (returns true) ends it, so what
+    // came over the game last goes first.
+    [[nodiscard]] static Subscription OnBack(std::function<bool()> listener);
 
     static GestureSettings& Settings();
     // Screen pixels per pixel of the reference screen.

@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+
+#include "engine/JsonLimits.h"
 
 namespace engine::net {
 namespace {
@@ -13,8 +16,13 @@ void InitializeCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// No answer the game asks for comes near this; a larger one is ended as an error instead of filling memory.
+constexpr std::size_t kMaxBodyBytes = JsonLimits{}.maxBytes;
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto& body = *static_cast<std::string*>(target);
+    if (body.size() + size * count > kMaxBodyBytes) return 0;
+    body.append(data, size * count);
     return size * count;
 }
 
@@ -47,7 +55,9 @@ HttpResponse Perform(const std::string& url, const std::string* postBody, const 
     }
     const CURLcode result = curl_easy_perform(curl.get());
     if (result != CURLE_OK) {
-        response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+        response.error = result == CURLE_WRITE_ERROR
+                             ? "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes"
+                             : std::string(errorText[0] ? errorText : curl_easy_strerror(result));
         response.body.clear();
         return response;
     }

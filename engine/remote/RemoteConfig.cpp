@@ -1,12 +1,13 @@
 #include "engine/remote/RemoteConfig.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/FileReading.h"
+#include "engine/JsonLimits.h"
+#include "engine/Log.h"
 #include "engine/net/Http.h"
 
 namespace engine {
@@ -18,18 +19,26 @@ using Values = std::vector<std::pair<std::string, std::string>>;
 struct Download {
     Values values;
     std::string error;
+    // The document arrived but was refused (not a document of values, too large, nested too deep).
+    bool refused = false;
 };
+
+Download Refuse(std::string why) {
+    return {{}, std::move(why), true};
+}
 
 bool IsAddress(std::string_view source) {
     return source.starts_with("http://") || source.starts_with("https://");
 }
 
-Download ParseDocument(const std::string& text) {
+Download ParseDocument(std::string_view text) {
+    if (std::string refused = CheckJsonLimits(text); !refused.empty()) {
+        return Refuse("the remote configuration is refused: " + refused);
+    }
     Download download;
     const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        download.error = "the remote configuration is not a JSON object";
-        return download;
+        return Refuse("the remote configuration is not a JSON object");
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
@@ -37,9 +46,7 @@ Download ParseDocument(const std::string& text) {
         } else if (value.is_object()) {
             download.values.emplace_back(key, value.dump());
         } else {
-            download.values.clear();
-            download.error = "the remote value of '" + key + "' is neither JSON text nor an object";
-            return download;
+            return Refuse("the remote value of '" + key + "' is neither JSON text nor an object");
         }
     }
     return download;
@@ -54,11 +61,11 @@ Download Fetch(const RemoteConfigSettings& settings) {
         }
         return ParseDocument(response.body);
     }
-    std::ifstream file(settings.source, std::ios::binary);
-    if (!file) return {{}, "can't read " + settings.source};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseDocument(text.str());
+    const FileText file = ReadRegularFile(settings.source, JsonLimits{}.maxBytes);
+    if (file.status == FileReadStatus::Refused)
+        return Refuse("the remote configuration is refused: " + file.error);
+    if (!file.Ok()) return {{}, "can't read " + file.error};
+    return ParseDocument(file.text);
 }
 
 }  // namespace
@@ -87,6 +94,7 @@ struct RemoteConfig::State {
             info.lastFetchStatus = RemoteFetchStatus::Failure;
             info.lastFetchFailureReason = RemoteFetchFailureReason::Error;
             info.failureMessage = download.error;
+            if (download.refused) log::Warning("[RemoteConfig] The authored values stay: " + download.error);
             task.isFaulted = true;
             task.error = download.error;
         }
@@ -172,6 +180,16 @@ bool RemoteConfig::Activate() {
     if (!state_->fetchedIsNew) return false;
     state_->active = state_->fetched;
     state_->fetchedIsNew = false;
+    return true;
+}
+
+bool RemoteConfig::ActivateDocument(std::string_view document, std::string& error) {
+    Download download = ParseDocument(document);
+    if (!download.error.empty()) {
+        error = std::move(download.error);
+        return false;
+    }
+    state_->active = std::move(download.values);
     return true;
 }
 

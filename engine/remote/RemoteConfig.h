@@ -66,6 +66,9 @@ public:
     const RemoteFetchInfo& Info() const;
     // Makes the last fetched values the active ones; false when there was nothing new to activate.
     bool Activate();
+    // Makes the values of a document in hand the active ones at once, as fetching it and Activate would;
+    // false (with the reason in error) when the document is refused, and the active values stay.
+    bool ActivateDocument(std::string_view document, std::string& error);
     // The active keys, in the document's order.
     std::vector<std::string> Keys() const;
     // The active value of a key as JSON text; empty when the key is not there.

@@ -38,6 +38,15 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine, const PointerSpac
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event, engine);
             break;
+        // A phone's system sends these, often with no focus or window event at all; the game saves on the
+        // first, while it still may.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetPaused(engine, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(engine, false);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches arrive on their own; SDL's mouse copies of them would make a second finger.
@@ -87,10 +96,13 @@ void EventPump::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_CLOSE:
             engine.RequestQuit();
             break;
+        // A browser tab or a phone's window is hidden without losing its focus first.
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             SetPaused(engine, true);
             break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SetPaused(engine, false);

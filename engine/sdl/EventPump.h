@@ -22,8 +22,9 @@ struct PointerSpace {
 };
 
 // Turns the window's events into the engine's: the mouse's left button and touches as fingers, the wheel,
-// Escape and the back key as the back action, pause on minimise or focus loss and resume on restore or focus
-// gain, quit on closing.
+// Escape and the back key as the back action, pause when the window is hidden, minimised or loses its focus
+// or the app goes to the background, resume when it is shown, restored, focused or back in the foreground
+// (each only on a change), quit on closing.
 class EventPump {
 public:
     // The mouse is finger 0; touches get the lowest free id from 1 while they are down.

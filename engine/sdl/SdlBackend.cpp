@@ -16,6 +16,7 @@
 #include "engine/sdl/FrameCpuMeter.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/FrameRecorder.h"
+#include "engine/sdl/InjectedInput.h"
 #include "engine/sdl/RetainedFrame.h"
 #include "engine/sdl/ScriptedPan.h"
 #include "engine/sdl/SdlAudio.h"
@@ -85,9 +86,11 @@ public:
             log::Warning("[Audio] No sound device opened, playing silently: " + reason);
         }
         UpdateScreenSize();
+        InjectedInput::SetWindow(window_.get());
     }
 
     ~WindowBackend() override {
+        InjectedInput::SetWindow(nullptr);
         if (capture_) capture_->Save();
         if (cpuMeter_) cpuMeter_->Report();
         if (audio_) Audio::Install(nullptr);

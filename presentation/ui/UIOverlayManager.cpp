@@ -82,7 +82,9 @@ T* UIOverlayManager::TakeFree(std::vector<engine::Ref<T>>& free, const Template<
         free.pop_back();
         if (instance) return instance.Get();
     }
-    return make && parent ? Clipped(make(*parent)) : nullptr;
+    T* made = make && parent ? Clipped(make(*parent)) : nullptr;
+    if (made) flyingClips_.emplace_back(made->Owner().template GetComponent<OverlayClip>());
+    return made;
 }
 
 void UIOverlayManager::PlayClaimTweens(engine::Vec2 position, double value) {
@@ -141,12 +143,9 @@ void UIOverlayManager::MeasureBars() {
 void UIOverlayManager::LateUpdate() {
     MeasureBars();
     // The buildings' own pieces keep themselves clear when they follow the camera.
-    for (engine::SceneObject* layer : {claimWidgetsParent.Get(), claimTextValueWidgetParent.Get()}) {
-        if (!layer) continue;
-        for (const auto& child : layer->Children()) {
-            if (!child->ActiveSelf()) continue;
-            if (auto* clip = child->GetComponent<OverlayClip>()) clip->Keep(bars_);
-        }
+    std::erase_if(flyingClips_, [](const auto& clip) { return !clip; });
+    for (const auto& clip : flyingClips_) {
+        if (clip->Owner().ActiveSelf()) clip->Keep(bars_);
     }
 }
 

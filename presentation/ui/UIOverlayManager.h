@@ -20,6 +20,8 @@ class UpgradePanelFocus;
 // in layers of its own, and plays the coins and amounts that a collect sends up, reusing the finished ones.
 // Nothing of it shows over the bars of the main screen: a piece that touches one is switched off until it is
 // clear of them again.
+class OverlayClip;
+
 class UIOverlayManager : public MonoBase {
 public:
     // Each template makes one inactive instance under the parent it is given.
@@ -93,6 +95,9 @@ private:
     T* TakeFree(std::vector<engine::Ref<T>>& free, const Template<T>& make, engine::SceneObject* parent);
 
     OverlayBars bars_;
+    // The clips of the coins and amounts that fly from the bubbles, kept as they are made so the late pass
+    // needn't look them up among the layers' children every frame.
+    std::vector<engine::Ref<OverlayClip>> flyingClips_;
     std::vector<engine::Rect> measured_;
     std::vector<BarPose> poses_;
     std::vector<BarPose> measuredPoses_;

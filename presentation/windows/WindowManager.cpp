@@ -24,7 +24,7 @@ bool IsAnimating(const UIWindow& window) {
 }  // namespace
 
 void WindowManager::Awake() {
-    back_ = engine::Gestures::OnBack([this] { OnBackPressed(); });
+    back_ = engine::Gestures::OnBack([this] { return OnBackPressed(); });
     if (popupBG) {
         if (auto* button = popupBG->GetComponent<engine::Button>()) {
             popupBGClick_ = button->onClick.Add([this] { OnPopupBGClicked(); });
@@ -153,8 +153,8 @@ void WindowManager::CloseOpenedPopup() {
     }
 }
 
-void WindowManager::OnBackPressed() {
-    if (blockInteraction_) return;
+bool WindowManager::OnBackPressed() {
+    if (blockInteraction_) return false;
     UIWindow* top = nullptr;
     for (const auto& window : std::views::reverse(openedWindows_)) {
         if (window && window->type != WindowType::Widget) {
@@ -162,8 +162,10 @@ void WindowManager::OnBackPressed() {
             break;
         }
     }
+    if (!top) return false;
     // Its controls wake when its opening animation ends; until then a back press is as early as a tap.
-    if (top && top->Interactable()) top->OnClickClose();
+    if (top->Interactable()) top->OnClickClose();
+    return true;
 }
 
 void WindowManager::UpdatePopupBackground() {

@@ -67,8 +67,8 @@ public:
 
     // The back action (a phone's back key, Escape): the newest open window that is not a widget closes as
     // its own close control would close it. Nothing happens while interaction is blocked, while that window
-    // is still arriving, or when only widgets are open.
-    void OnBackPressed();
+    // is still arriving, or when only widgets are open. True when an open window took the press.
+    bool OnBackPressed();
 
     // Opens every window once, a frame each, and closes again those that were closed, so that each is built
     // and laid out before the player sees the game. Run once while the loading screen still covers it.

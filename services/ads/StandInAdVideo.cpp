@@ -6,6 +6,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/input/Gestures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -62,6 +63,11 @@ StandInAdVideo& StandInAdVideo::Play(float seconds, RewardedAd::Callbacks callba
     video.countdown_ = &AddLabel(screen, "Countdown", {}, {0, 0}, 96, kLabel);
     video.ShowCountdown();
     video.closeClicked_ = closeButton.onClick.Add([&video] { video.Close(); });
+    // Over everything, it takes the back key first: leaving early, as the close button does.
+    video.back_ = engine::Gestures::OnBack([&video] {
+        video.Close();
+        return true;
+    });
     return video;
 }
 
@@ -78,6 +84,7 @@ void StandInAdVideo::Update() {
 void StandInAdVideo::Close() {
     if (closed_) return;
     closed_ = true;
+    back_.Reset();
     if (callbacks_.closed) callbacks_.closed();
     GameObject().Destroy();
 }

@@ -19,7 +19,7 @@ public:
 
     float SecondsLeft() const { return secondsLeft_; }
     bool IsRewarded() const { return rewarded_; }
-    // What the close button does.
+    // What the close button and the back key do.
     void Close();
 
 protected:
@@ -34,4 +34,5 @@ private:
     bool closed_ = false;
     engine::Ref<engine::Text> countdown_;
     engine::Subscription closeClicked_;
+    engine::Subscription back_;
 };

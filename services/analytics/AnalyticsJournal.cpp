@@ -11,6 +11,7 @@
 
 #include "core/Log.h"
 #include "engine/DataFolder.h"
+#include "engine/FileReading.h"
 
 namespace {
 
@@ -38,9 +39,8 @@ uint64_t TrimToWholeLines(const std::filesystem::path& file, uint64_t size) {
 }
 
 uint64_t ReadMark(const std::filesystem::path& markFile) {
-    std::ifstream in(markFile, std::ios::binary);
-    std::string text;
-    std::getline(in, text);
+    std::string text = engine::ReadRegularFile(markFile, 64).text;
+    text = text.substr(0, text.find('\n'));
     uint64_t mark = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mark);
     return error == std::errc{} && end == text.data() + text.size() ? mark : 0;
@@ -115,6 +115,13 @@ AnalyticsJournal::AnalyticsJournal(std::filesystem::path file, uint64_t sizeLimi
     state.file = std::move(file);
     state.sizeLimit = sizeLimit;
     state.markFile = std::filesystem::path(state.file).replace_extension(".sent");
+    std::error_code failure;
+    const auto kind = std::filesystem::status(state.file, failure).type();
+    // Opening a pipe or a device put in the journal's place would hang the game or never end.
+    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+        Log::Wrn("[Analytics] " + state.file.string() + " is not a regular file; events are not kept");
+        return;
+    }
     state.size = TrimToWholeLines(state.file, FileSize(state.file));
     state.sent = ReadMark(state.markFile);
     // A mark past the end means the file was started again before the mark could follow.

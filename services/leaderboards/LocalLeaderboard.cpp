@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/NumberUtils.h"
 #include "engine/DataFolder.h"
+#include "engine/JsonLimits.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ void LocalLeaderboard::Submit(const std::string& userId, double value) {
 }
 
 void LocalLeaderboard::Load() {
-    std::ifstream file(FileOf(id_));
-    if (!file) return;
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    const engine::FileText file = engine::ReadJsonFile(FileOf(id_));
+    if (file.status == engine::FileReadStatus::Missing) return;
+    const nlohmann::json document = nlohmann::json::parse(file.text, nullptr, false);
     if (!document.is_array()) {
         Log::Wrn("[Leaderboards] " + FileOf(id_).string() + " is unreadable: the board starts empty");
         return;

@@ -8,6 +8,7 @@
 #include "core/Epoch.h"
 #include "core/Log.h"
 #include "engine/DataFolder.h"
+#include "engine/JsonLimits.h"
 #include "services/community/ProgramLauncher.h"
 
 namespace {
@@ -29,7 +30,7 @@ NotificationManager::NotificationManager() {
     }
 }
 
-void NotificationManager::Schedule(std::string_view title, std::string_view desc, int timestamp) {
+void NotificationManager::Schedule(std::string_view title, std::string_view desc, Timestamp timestamp) {
     std::erase_if(waiting_, [&](const Scheduled& n) { return n.title == title; });
     waiting_.push_back({std::string(title), std::string(desc), timestamp});
     Write();
@@ -52,9 +53,9 @@ void NotificationManager::Deliver(const Scheduled& notification) {
 }
 
 void NotificationManager::Load() {
-    std::ifstream file(FilePath());
-    if (!file) return;
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    const engine::FileText file = engine::ReadJsonFile(FilePath());
+    if (file.status == engine::FileReadStatus::Missing) return;
+    const nlohmann::json document = nlohmann::json::parse(file.text, nullptr, false);
     if (!document.is_object() || !document.contains("notifications") ||
         !document["notifications"].is_array()) {
         Log::Wrn("[Notifications] " + FilePath().string() + " is unreadable: no notification waits");
@@ -67,7 +68,7 @@ void NotificationManager::Load() {
             Log::Wrn("[Notifications] A waiting notification is malformed and was dropped");
             continue;
         }
-        waiting_.push_back({entry["title"], entry["body"], entry["timestamp"].get<int>()});
+        waiting_.push_back({entry["title"], entry["body"], entry["timestamp"].get<Timestamp>()});
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Epoch.h"
+
 // The game's local notifications on the one channel "pelloran". Scheduled notifications wait in
 // "notifications.json" in the data folder, so they outlive the run; when their moment comes while the game
 // runs they go to the desktop's notification service, or to the log when none answers. A notification
@@ -19,14 +21,14 @@ public:
         std::string title;
         std::string body;
         // When it is due (timestamp).
-        int timestamp = 0;
+        Timestamp timestamp = 0;
     };
 
     // Reads the waiting notifications; those whose moment passed while the game was closed are dropped.
     NotificationManager();
 
     // Schedules a notification for the moment (timestamp) and writes the list.
-    void Schedule(std::string_view title, std::string_view desc, int timestamp);
+    void Schedule(std::string_view title, std::string_view desc, Timestamp timestamp);
     // Delivers every notification whose moment has come, then writes the list.
     void DeliverDue();
 

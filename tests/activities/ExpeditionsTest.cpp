@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "activities/expeditions/DockPanelState.h"
 #include "tests/activities/ActivitiesIsland.h"
@@ -117,7 +121,7 @@ TEST_F(ExpeditionsTest, AHardCurrencySkipPaysAndEndsAtTheNextEndCheck) {
 TEST_F(ExpeditionsTest, AHardCurrencySkipThePlayerCannotPayChangesNothing) {
     player->inventory.AddItem(kGems, 3);
     expeditions().StartExpedition(kCove, kRaft);
-    const int end = Record(kCove).timestampEnd;
+    const Timestamp end = Record(kCove).timestampEnd;
 
     expeditions().Skip(kCove, true);
 
@@ -128,7 +132,7 @@ TEST_F(ExpeditionsTest, AHardCurrencySkipThePlayerCannotPayChangesNothing) {
 TEST_F(ExpeditionsTest, AWatchedVideoMovesTheEndEarlierAndAnAdSkipPastTheEndWaitsForTheCheck) {
     InstantRewardedVideo* video = InstallVideo();
     expeditions().StartExpedition(kReef, kRaft);
-    const int end = Record(kReef).timestampEnd;
+    const Timestamp end = Record(kReef).timestampEnd;
 
     expeditions().SkipWithVideo(kReef);
     EXPECT_EQ(video->placements, std::vector<std::string>{"expedition_skip"});
@@ -145,7 +149,7 @@ TEST_F(ExpeditionsTest, ASkippedVideoAndASkipOfAStoppedRunDoNothing) {
     InstantRewardedVideo* video = InstallVideo();
     video->skipEveryVideo = true;
     expeditions().StartExpedition(kReef, kRaft);
-    const int end = Record(kReef).timestampEnd;
+    const Timestamp end = Record(kReef).timestampEnd;
 
     expeditions().SkipWithVideo(kReef);
     expeditions().Skip(kCove, false);
@@ -328,6 +332,68 @@ TEST_F(ExpeditionsTest, WithNoExpeditionsConfiguredAllAreComplete) {
     ExpeditionsManager none(ships, player->inventory, [] { return 0; });
     EXPECT_TRUE(none.AreAllExpeditionsComplete());
     EXPECT_FALSE(expeditions().AreAllExpeditionsComplete());
+}
+
+// The island on 2038-01-18 at 22:13:20 UTC: the next daily reset, 04:00 on the 19th, lies past the last
+// second a signed 32-bit count holds (03:14:07 that morning).
+class ExpeditionsAcross2038Test : public ActivitiesIsland {
+protected:
+    static constexpr Timestamp kLast32BitSecond = std::numeric_limits<int32_t>::max();
+
+    ExpeditionsAcross2038Test() {
+        clock.SetUnixSeconds(2'147'385'600 + 22 * 3600 + 13 * 60 + 20);
+        Step();
+        player->GlobalResetTimestamp();
+    }
+
+    void CompleteTheCoveAndTheResearchQuest() {
+        expeditions().StartExpedition(kCove, kRaft);
+        PassSeconds(kCoveSeconds);
+        RunEndCheck();
+        expeditions().ClaimRewards(kCove);
+        Events::OnResearchComplete.Raise(1);
+        player->quests.Claim(kResearchQuest);
+        player->quests.mainRewardClaimed = true;
+    }
+};
+
+TEST_F(ExpeditionsAcross2038Test, ExpeditionsAndQuestsRenewEveryDayAfterASaveCrosses2038) {
+    int resets = 0;
+    auto resetCounted = Events::OnGlobalReset.Add([&] { ++resets; });
+    std::vector<Timestamp> resetMoments;
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        CompleteTheCoveAndTheResearchQuest();
+        ASSERT_EQ(Record(kCove).state, ExpeditionState::Completed);
+
+        CloseAndReopen(kDay);
+        resetMoments.push_back(player->GlobalResetTimestamp());
+
+        EXPECT_EQ(resets, day + 1);
+        EXPECT_EQ(Record(kCove).state, ExpeditionState::NotStarted);
+        EXPECT_EQ(player->quests.data.Find(kResearchQuest)->state, QuestState::InProgress);
+        EXPECT_FALSE(player->quests.mainRewardClaimed);
+    }
+    EXPECT_GT(resetMoments.front(), kLast32BitSecond);
+    EXPECT_EQ(resetMoments[1] - resetMoments[0], kDay);
+    EXPECT_EQ(resetMoments[2] - resetMoments[1], kDay);
+}
+
+TEST_F(ExpeditionsAcross2038Test, ARunThatEndsPast2038ComesBackWhileTheGameIsClosed) {
+    PassSeconds(4 * 3600 + 30 * 60);  // 02:43:20, an hour before the limit
+    expeditions().StartExpedition(kReef, kRaft);
+    EXPECT_GT(Record(kReef).timestampEnd, kLast32BitSecond);
+
+    CloseAndReopen(30 * 60);
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::InProgress);
+    EXPECT_EQ(Record(kReef).SecondsLeft(), 30 * 60);
+
+    CloseAndReopen(40 * 60);
+    RunEndCheck();
+    ASSERT_EQ(Record(kReef).state, ExpeditionState::ReadyForClaim);
+    expeditions().ClaimRewards(kReef);
+    EXPECT_EQ(Record(kReef).state, ExpeditionState::Completed) << "claimed before that day's 04:00 reset";
+    EXPECT_EQ(Amount(kCoins), 100);
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ TEST_F(ScenarioPlayerTest, ASwipeOverABuildingCollectsItOnce) {
 
 TEST_F(ScenarioPlayerTest, BackPressesTheBackKeyOnceThroughTheInputQueue) {
     int backs = 0;
-    const engine::Subscription back = engine::Gestures::OnBack([&backs] { ++backs; });
+    const engine::Subscription back = engine::Gestures::OnBack([&backs] {
+        ++backs;
+        return true;
+    });
 
     Play("back\nwait 30\n");
     Step(4);

@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a.json", R"({"configs": [null]})"}},
                    "a.json",
                    "configs[0]: expected a configuration, found null"},
+        BadContent{"nested too deep",
+                   {{"a.json", R"({"configs": )" + std::string(30000, '[') + std::string(30000, ']') + "}"}},
+                   "a.json",
+                   "refused: the text nests deeper than 64 levels"},
         BadContent{"misspelt list", {{"a.json", R"({"config": []})"}}, "a.json", "config: no such field"},
         BadContent{"not an object", {{"a.json", "[]"}}, "a.json", "expected an object, found a list"}),
     [](const auto& testCase) {

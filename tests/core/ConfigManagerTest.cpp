@@ -5,6 +5,7 @@
 #include "engine/DataFolder.h"
 #include "engine/remote/RemoteConfig.h"
 #include "tests/core/ConfigTestSupport.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace {
 
@@ -83,6 +84,51 @@ protected:
     TestItemConfig* gold;
     TestItemConfig* gems;
 };
+
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+struct RefusedRemoteCase {
+    const char* name;
+    std::string document;
+    std::string reason;
+};
+
+void PrintTo(const RefusedRemoteCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class RefusedRemoteTest : public RemoteOverwriteTest,
+                          public ::testing::WithParamInterface<RefusedRemoteCase> {};
+
+TEST_P(RefusedRemoteTest, LeavesTheAuthoredValuesWithOneWarningSayingWhy) {
+    LocalHttpServer server;
+    server.RespondToGet("/remote", {200, GetParam().document});
+    master->SetRemoteConfig(std::make_unique<engine::RemoteConfig>(
+        engine::RemoteConfigSettings{.source = server.Url("/remote"), .timeoutSeconds = 5}));
+    Install(std::move(master));
+    StepUntilFetchCompletes();
+
+    EXPECT_EQ(gold->amount, 10);
+    EXPECT_EQ(gems->amount, 20);
+    int warnings = 0;
+    for (const auto& line : logs.Lines()) warnings += line.level == engine::log::Level::Warning;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RefusedRemoteTest,
+    ::testing::Values(
+        RefusedRemoteCase{"DocumentNestedTooDeep",
+                          "{\"1005\": {\"amount\": 1}, \"1001\": " + Nested(50000) + "}",
+                          "the remote configuration is refused: the text nests deeper than"},
+        RefusedRemoteCase{"ValueTextNestedTooDeep", "{\"1001\": \"{\\\"amount\\\": " + Nested(50000) + "}\"}",
+                          "[Config] Can't overwrite Gold: refused: the text nests deeper than"},
+        RefusedRemoteCase{"NotAnObject", "[1, 2]", "the remote configuration is not a JSON object"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 class RemoteKeyTest : public RemoteOverwriteTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -73,7 +73,9 @@ TEST_F(ConfigOverwriteTest, AFailedListOfRewardsIsPutBackWhole) {
 
 TEST_F(ConfigOverwriteTest, TheClipboardGetsTheJsonFormAndTheId) {
     item.ToJson();
+    // A value is pasted onto the configuration it was copied from: the id must match.
     TestItemConfig copy;
+    copy.id = item.id;
     ASSERT_TRUE(copy.Overwrite(engine::Application::ClipboardText()));
     EXPECT_EQ(copy.JsonText(), item.JsonText());
 

@@ -44,24 +44,24 @@ protected:
 TEST_F(EpochTest, ReadsWithinSixteenMillisecondsShareOneValue) {
     clock.Advance(0.02);
     clock.SetUnixSeconds(1'700'000'000.995);
-    const int first = Epoch::Timestamp();
+    const Timestamp first = Epoch::Timestamp();
 
     clock.Advance(0.010);  // the wall clock's second changes here
-    const int tenMillisecondsLater = Epoch::Timestamp();
+    const Timestamp tenMillisecondsLater = Epoch::Timestamp();
     clock.Advance(0.010);
-    const int twentyMillisecondsLater = Epoch::Timestamp();
+    const Timestamp twentyMillisecondsLater = Epoch::Timestamp();
 
     EXPECT_EQ(tenMillisecondsLater, first);
     EXPECT_EQ(twentyMillisecondsLater, first + 1);
 }
 
 TEST_F(EpochTest, TheSimulatorClockReplacesTheRealOneAndLeavesItsCacheAlone) {
-    const int real = Epoch::Timestamp();
+    const Timestamp real = Epoch::Timestamp();
     Simulator::active = true;
     Simulator::timeStamp = 1234;
-    const int simulated = Epoch::Timestamp();
+    const Timestamp simulated = Epoch::Timestamp();
     Simulator::timeStamp = 5678;
-    const int movedOn = Epoch::Timestamp();
+    const Timestamp movedOn = Epoch::Timestamp();
     Simulator::active = false;
 
     EXPECT_EQ(simulated, 1234);
@@ -69,15 +69,39 @@ TEST_F(EpochTest, TheSimulatorClockReplacesTheRealOneAndLeavesItsCacheAlone) {
     EXPECT_EQ(Epoch::Timestamp(), real);
 }
 
-TEST_F(EpochTest, TimestampsSaturateAtTheLargest32BitValue) {
-    clock.Advance(0.02);
-    clock.SetUnixSeconds(3e9);
+// 2038-01-19 03:14:07 UTC: the last second a signed 32-bit count holds.
+constexpr Timestamp kLast32BitSecond = std::numeric_limits<int32_t>::max();
+// 2040-03-01 00:00:00 UTC.
+constexpr Timestamp kMarch2040 = 2'214'172'800;
 
-    EXPECT_EQ(Epoch::Timestamp(), std::numeric_limits<int>::max());
+TEST_F(EpochTest, TimestampsGoOnPast2038AndSaturateOnlyAtTheLimitsOfTheirType) {
+    clock.Advance(0.02);
+    clock.SetUnixSeconds(static_cast<double>(kMarch2040) + 0.75);
+    EXPECT_EQ(Epoch::Timestamp(), kMarch2040);
+
+    clock.Advance(0.02);
+    clock.SetUnixSeconds(1e300);
+    EXPECT_EQ(Epoch::Timestamp(), std::numeric_limits<Timestamp>::max());
+}
+
+TEST_F(EpochTest, DurationsBetweenDistantMomentsAreClampedAndSumsSaturate) {
+    constexpr Timestamp earliest = std::numeric_limits<Timestamp>::min();
+    constexpr Timestamp latest = std::numeric_limits<Timestamp>::max();
+    constexpr int largestDuration = std::numeric_limits<int>::max();
+
+    EXPECT_EQ(Epoch::Duration(kLast32BitSecond, kMarch2040), kMarch2040 - kLast32BitSecond);
+    EXPECT_EQ(Epoch::Duration(earliest, latest), largestDuration);
+    EXPECT_EQ(Epoch::Duration(latest, earliest), 0);
+    EXPECT_EQ(Epoch::Duration(latest), largestDuration);
+    EXPECT_EQ(Epoch::Elapsed(earliest), largestDuration);
+    EXPECT_EQ(Epoch::TimestampFromDuration(3600, kLast32BitSecond), kLast32BitSecond + 3600);
+    EXPECT_EQ(Epoch::TimestampFromDuration(10, latest - 5), latest);
+    EXPECT_EQ(Epoch::TimestampFromDuration(-10, earliest + 5), earliest);
+    EXPECT_FALSE(Epoch::HasEnded(latest - 5, 100));
 }
 
 TEST_F(EpochTest, DurationsAreNeverNegative) {
-    const int now = Epoch::Timestamp();
+    const Timestamp now = Epoch::Timestamp();
 
     EXPECT_EQ(Epoch::Duration(now - 50), 0);
     EXPECT_EQ(Epoch::Duration(now + 50), 50);
@@ -122,7 +146,7 @@ TEST_P(DailyResetTest, TheResetIsTheNextFourOClockShiftedByTheSceneOffset) {
     SetLocalTime(c.localTimeOfDay, c.zoneOffset);
 
     Epoch::ForceUpdateGlobalResetTime();
-    const int moment = Epoch::GlobalResetTimestamp();
+    const Timestamp moment = Epoch::GlobalResetTimestamp();
 
     EXPECT_EQ(moment - Epoch::Timestamp(), c.expectedLocalMoment - c.localTimeOfDay);
     EXPECT_FALSE(Epoch::HasEnded(moment));
@@ -145,15 +169,61 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EpochTest, TheResetMomentIsKeptUntilItPasses) {
     SetLocalTime(At(3, 0));
     Epoch::ForceUpdateGlobalResetTime();
-    const int first = Epoch::GlobalResetTimestamp();
+    const Timestamp first = Epoch::GlobalResetTimestamp();
 
     clock.Advance(1800);
-    const int halfAnHourLater = Epoch::GlobalResetTimestamp();
+    const Timestamp halfAnHourLater = Epoch::GlobalResetTimestamp();
     clock.Advance(1800);
-    const int afterIt = Epoch::GlobalResetTimestamp();
+    const Timestamp afterIt = Epoch::GlobalResetTimestamp();
 
     EXPECT_EQ(halfAnHourLater, first);
     EXPECT_EQ(afterIt, first + kDay);
+}
+
+// Local days past 2038 in a zone two hours ahead of UTC: the reset comes at 04:00 local, every day.
+TEST_F(EpochTest, TheDailyResetKeepsComingAfter2038) {
+    struct Case {
+        const char* name;
+        Timestamp localMidnight;
+        int64_t localTimeOfDay;
+        Timestamp expectedLocalReset;
+    };
+    constexpr int64_t zone = 7200;
+    constexpr Timestamp jan18of2038 = 2'147'385'600;
+    const Case cases[] = {
+        {"the day the 32-bit count ends, before four", jan18of2038 + kDay, At(3), jan18of2038 + kDay + At(4)},
+        {"the day before it, after four", jan18of2038, At(4, 0, 1), jan18of2038 + kDay + At(4)},
+        {"a March day of 2040, just before four", kMarch2040, At(3, 59, 59), kMarch2040 + At(4)},
+        {"a March day of 2040, at four", kMarch2040, At(4), kMarch2040 + kDay + At(4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.SetLocalOffset(zone);
+        clock.Advance(0.02);
+        clock.SetUnixSeconds(static_cast<double>(c.localMidnight + c.localTimeOfDay - zone));
+
+        Epoch::ForceUpdateGlobalResetTime();
+
+        EXPECT_EQ(Epoch::GlobalResetTimestamp(), c.expectedLocalReset - zone);
+    }
+}
+
+TEST_F(EpochTest, AResetMomentTakenBefore2038IsFollowedByTheNextDaysOnes) {
+    constexpr Timestamp jan19of2038 = 2'147'472'000;
+    clock.Advance(0.02);
+    clock.SetUnixSeconds(static_cast<double>(jan19of2038 - kDay + At(2)));
+    Epoch::ForceUpdateGlobalResetTime();
+    const Timestamp before = Epoch::GlobalResetTimestamp();
+
+    clock.Advance(static_cast<double>(kDay));
+    const Timestamp after = Epoch::GlobalResetTimestamp();
+    clock.Advance(static_cast<double>(kDay));
+    const Timestamp dayAfter = Epoch::GlobalResetTimestamp();
+
+    EXPECT_EQ(before, jan19of2038 - kDay + At(4));
+    EXPECT_EQ(after, jan19of2038 + At(4));
+    EXPECT_GT(after, kLast32BitSecond);
+    EXPECT_EQ(dayAfter, after + kDay);
 }
 
 // The game starts again with a new engine (as after clearing its data) on a clock the player has set a day
@@ -161,7 +231,7 @@ TEST_F(EpochTest, TheResetMomentIsKeptUntilItPasses) {
 TEST_F(EpochTest, ANewEngineReadsTheClockAndTheResetMomentAfresh) {
     clock.SetUnixSeconds(static_cast<double>(kMidnightUtc + At(3)));
     Epoch::ForceUpdateGlobalResetTime();
-    const int firstRunReset = Epoch::GlobalResetTimestamp();
+    const Timestamp firstRunReset = Epoch::GlobalResetTimestamp();
 
     engine.reset();
     engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());

@@ -210,3 +210,20 @@ TEST_F(RemoteConfigTest, WithoutASourceEveryFetchFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RemoteDocumentTest, ADocumentInHandIsActivatedAtOnceAndARefusedOneChangesNothing) {
+    engine::RemoteConfig service(engine::RemoteConfigSettings{});
+    std::string error;
+
+    ASSERT_TRUE(service.ActivateDocument(R"({"1001": {"amount": 4}, "7": "{}"})", error)) << error;
+    EXPECT_EQ(service.Keys(), (std::vector<std::string>{"1001", "7"}));
+
+    EXPECT_FALSE(service.ActivateDocument(R"({"1001": )" + std::string(20000, '[') + "}", error));
+    EXPECT_NE(error.find("nests deeper than"), std::string::npos) << error;
+    EXPECT_EQ(service.Keys(), (std::vector<std::string>{"1001", "7"}));
+    EXPECT_EQ(nlohmann::json::parse(service.GetValue("1001")), nlohmann::json::parse(R"({"amount": 4})"));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Epoch.h"
 #include "core/config/Fields.h"
 #include "core/data/IdMap.h"
 #include "core/save/DerivedFields.h"
@@ -58,6 +59,18 @@ struct Record {
     }
 };
 
+// Moments as the player's records keep them: one stored, one derived.
+struct Moments {
+    Timestamp end = 0;
+
+    Timestamp DayAfter() { return end + 86400; }
+
+    void DescribeFields(FieldVisitor& fields) {
+        fields("end", end);
+        save::DescribeDerivedInt<&Moments::DayAfter>(fields, "DayAfter", *this);
+    }
+};
+
 struct RealCase {
     double value;
     const char* text;
@@ -102,6 +115,25 @@ TEST(SaveTextTest, NumbersThatAreNotFiniteAreReportedByPath) {
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.repairedFields, std::vector<std::string>{"value"});
     EXPECT_EQ(read.value, 7);
+}
+
+// The moments of saves written when they were 32-bit numbers read as they stand, and so do those past 2038.
+TEST(SaveTextTest, MomentsReadAndWriteBackOld32BitValuesAndEvery64BitOne) {
+    constexpr Timestamp latest = std::numeric_limits<Timestamp>::max() - 86400;
+    for (const Timestamp moment : {Timestamp{0}, Timestamp{1'699'920'000}, Timestamp{2'147'483'647},
+                                   Timestamp{2'214'172'800}, Timestamp{-86400}, latest}) {
+        SCOPED_TRACE(moment);
+        Moments read;
+
+        const save::ReadResult result =
+            save::FromText(R"({"end":)" + std::to_string(moment) + "}", field::SlotOf(read));
+
+        EXPECT_EQ(result.error, "");
+        EXPECT_EQ(read.end, moment);
+        EXPECT_EQ(
+            save::ToText(field::SlotOf(read)),
+            R"({"end":)" + std::to_string(moment) + R"(,"DayAfter":)" + std::to_string(moment + 86400) + "}");
+    }
 }
 
 TEST(SaveTextTest, FloatsAreWrittenInTheirOwnShortestForm) {

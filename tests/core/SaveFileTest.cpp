@@ -39,7 +39,7 @@ TEST_F(SaveFileTest, APlayerReadsBackFieldByFieldAfterARestart) {
     const std::string written = SaveManager::WritePlayer(played);
     const Item coins = *played.inventory.GetItem(kCoins);
     const Item gems = *played.inventory.GetItem(kGems);
-    const int resetTime = played.globalResetTime;
+    const Timestamp resetTime = played.globalResetTime;
 
     Player& loaded = Restart();
 
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Values, NotANumberTest,
 
 TEST_F(SaveFileTest, SavingAfterTheDailyResetNoticesItOnceBeforeAnythingIsWritten) {
     Player& played = Load();
-    const int today = played.GlobalResetTimestamp();
+    const Timestamp today = played.GlobalResetTimestamp();
     // What renews with the day shows in the file written at the moment the day is noticed.
     int resets = 0;
     auto listening = Events::OnGlobalReset.Add([&] {
@@ -238,7 +238,7 @@ TEST_F(SaveFileTest, SavingAfterTheDailyResetNoticesItOnceBeforeAnythingIsWritte
 
 TEST_F(SaveFileTest, ReadingASaveDoesNotNoticeTheDay) {
     Player& played = Load();
-    const int today = played.GlobalResetTimestamp();
+    const Timestamp today = played.GlobalResetTimestamp();
     ASSERT_TRUE(saves->Save());
     clock.Advance(Epoch::Duration(today) + 1);
     int resets = 0;
@@ -250,6 +250,35 @@ TEST_F(SaveFileTest, ReadingASaveDoesNotNoticeTheDay) {
     EXPECT_EQ(loaded.globalResetTime, today);
     EXPECT_GT(loaded.GlobalResetTimestamp(), today);
     EXPECT_EQ(resets, 1);
+}
+
+// Written in December 2037, when every moment still fit 32 bits, and loaded in March 2040.
+TEST_F(SaveFileTest, ASaveFrom2037LoadsIn2040WithItsMomentsAndTakesTheNewDayOnce) {
+    constexpr Timestamp kResetOf2037 = 2'145'000'000;
+    Write(SaveManager::FilePath(),
+          R"({"offlineIncome":{"level":0,"currencyPaid":0.0,"lastTimeOnlineTimestamp":2144990000,)"
+          R"("lastTimePayTimestamp":2145050000},"shop":{"usedAdGems":2,"resetTimeStamp":2145000000},)"
+          R"("globalResetTime":2145000000,"adsWatched":7})");
+    constexpr Timestamp kMarch2040 = 2'214'172'800;
+    clock.Advance(0.02);
+    clock.SetUnixSeconds(static_cast<double>(kMarch2040 + 12 * 3600));
+    int resets = 0;
+    auto listening = Events::OnGlobalReset.Add([&] { ++resets; });
+
+    Player& loaded = Load();
+    const Timestamp storedReset = loaded.globalResetTime;
+    const Timestamp newDay = loaded.GlobalResetTimestamp();
+    ASSERT_TRUE(saves->Save());
+
+    EXPECT_EQ(loaded.adsWatched, 7);
+    EXPECT_EQ(storedReset, kResetOf2037);
+    EXPECT_EQ(loaded.offlineIncome.lastTimePayTimestamp, 2'145'050'000);
+    EXPECT_EQ(loaded.offlineIncome.TimeleftTillNextPay(), 0);
+    EXPECT_EQ(newDay, kMarch2040 + 86400 + 4 * 3600) << "tomorrow at 04:00";
+    EXPECT_EQ(resets, 1);
+    const std::string text = *Read(SaveManager::FilePath());
+    EXPECT_NE(text.find(R"("globalResetTime":)" + std::to_string(newDay)), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("lastTimePayTimestamp":2145050000)"), std::string::npos) << text;
 }
 
 TEST_F(SaveFileTest, AFailedWriteIsAnErrorEveryTimeAndTheGameGoesOn) {

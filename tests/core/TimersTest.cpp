@@ -23,7 +23,7 @@ protected:
         }
     }
 
-    void AddCounted(uint64_t id, int endTimestamp, bool repeat) {
+    void AddCounted(uint64_t id, Timestamp endTimestamp, bool repeat) {
         timers.AddOrUpdate(
             id, endTimestamp, repeat, [this](Timer&) { ++perSecondCalls; }, [this] { ++endCalls; });
     }
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(TimersTest, ANewTimerStartsNowAndLogsItsDuration) {
-    const int now = Epoch::Timestamp();
+    const Timestamp now = Epoch::Timestamp();
 
     AddCounted(20, now + 90, false);
 
@@ -50,7 +50,7 @@ TEST_F(TimersTest, ANewTimerStartsNowAndLogsItsDuration) {
 }
 
 TEST_F(TimersTest, UpdatingATimerKeepsItsStartAndPeriod) {
-    const int now = Epoch::Timestamp();
+    const Timestamp now = Epoch::Timestamp();
     AddCounted(20, now + 90, false);
     clock.Advance(10);
 
@@ -162,13 +162,36 @@ TEST_F(TimersTest, AnOverdueRepeatingTimerFiresOnceAndRestartsFromNow) {
     clock.Advance(5 * 3600);  // the game was away for hours
     Frames(1);
     const int endCallsAfterReturn = endCalls;
-    const int restartedEnd = timers.Get(40)->timestampEnd;
+    const Timestamp restartedEnd = timers.Get(40)->timestampEnd;
     Frames(5);
 
     EXPECT_EQ(endCallsAfterReturn, 1);
     EXPECT_EQ(endCalls, 1);
     EXPECT_EQ(restartedEnd - timers.Get(40)->timestampStart, 60);
     EXPECT_GT(restartedEnd, Epoch::Timestamp());
+}
+
+// Set on 2037-12-01 to end 60 days later, on 2038-01-30, past the last second a 32-bit count holds.
+TEST_F(TimersTest, ATimerWhoseEndLiesBeyond2038CountsDownAndEndsOnce) {
+    constexpr int kSixtyDays = 60 * 86400;
+    clock.Advance(0.02);
+    clock.SetUnixSeconds(2'143'238'400);
+    AddCounted(50, Epoch::TimestampFromDuration(kSixtyDays), true);
+    Frames(1);
+
+    clock.SetUnixSeconds(2'143'238'400.0 + 55 * 86400);  // 2038-01-25
+    Frames(1);
+    const int leftFiveDaysBefore = timers.Get(50)->Duration();
+    const int endCallsBefore = endCalls;
+
+    clock.SetUnixSeconds(2'143'238'400.0 + kSixtyDays + 10);
+    Frames(3);
+
+    EXPECT_EQ(leftFiveDaysBefore, 5 * 86400);
+    EXPECT_EQ(endCallsBefore, 0);
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(timers.Get(50)->timestampEnd, Epoch::Timestamp() + kSixtyDays);
+    EXPECT_EQ(timers.Get(50)->Duration(), kSixtyDays);
 }
 
 TEST_F(TimersTest, ATimerAddedByACallbackJoinsOnTheNextTick) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -178,14 +179,30 @@ TEST_F(ShopTest, ASkippedVideoPaysNothingAndDoesNotCount) {
 TEST_F(ShopTest, TheFirstReadAfterTheDailyResetStartsTheLadderAgain) {
     shop->FreeAdGamesTimeout();
     for (std::size_t video = 0; video < kLadder.size(); ++video) shop->AddHCForAd();
-    const int reset = player->GlobalResetTimestamp();
+    const Timestamp reset = player->GlobalResetTimestamp();
 
-    SetClock(reset + 1);
+    SetClock(static_cast<double>(reset) + 1);
 
     EXPECT_EQ(shop->usedAdGems, 3) << "the ladder renews only when its timeout is read";
     EXPECT_EQ(shop->FreeAdGamesTimeout(), 0);
     EXPECT_EQ(shop->usedAdGems, 0);
     EXPECT_EQ(shop->CurrentFreeHCToCollect(), kLadder.front());
+}
+
+// From 2038-01-18, the day before a 32-bit count of seconds ends, the ladder renews on each of three days.
+TEST_F(ShopTest, TheLadderRenewsEveryDayAcross2038) {
+    SetClock(2'147'385'600 + 12 * 3600);
+    Epoch::ForceUpdateGlobalResetTime();
+    std::vector<double> gemsAtEachDay;
+    for (int day = 0; day < 3; ++day) {
+        shop->FreeAdGamesTimeout();
+        for (std::size_t video = 0; video < kLadder.size(); ++video) shop->AddHCForAd();
+        gemsAtEachDay.push_back(Gems());
+        SetClock(static_cast<double>(player->GlobalResetTimestamp()) + 1);
+    }
+
+    EXPECT_EQ(gemsAtEachDay, (std::vector<double>{35, 70, 105}));
+    EXPECT_GT(shop->resetTimeStamp, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(ShopTest, MovingTheClockBackDoesNotRenewTheLadderEarly) {

@@ -31,7 +31,10 @@ protected:
         tokens.push_back(Gestures::OnDrag([this](const engine::DragGesture& d) { drags.push_back(d); }));
         tokens.push_back(Gestures::OnPinch([this](const engine::PinchGesture& p) { pinches.push_back(p); }));
         tokens.push_back(Gestures::OnWheel([this](float steps) { wheels.push_back(steps); }));
-        tokens.push_back(Gestures::OnBack([this] { order.push_back("back"); }));
+        tokens.push_back(Gestures::OnBack([this] {
+            order.push_back("back");
+            return true;
+        }));
     }
     ~GestureTest() override { engine::Screen::SetSize(engine::Screen::kVirtualSize); }
 
@@ -183,6 +186,29 @@ TEST_F(GestureTest, EachBackPressIsReportedOnceInTheNextFrameAfterTheFingersOfTh
     Step();
 
     EXPECT_EQ(order, (std::vector<std::string>{"down", "up", "tap", "back", "back"}));
+}
+
+TEST_F(GestureTest, TheNewestBackListenerIsAskedFirstAndAPressItTakesGoesNoFurther) {
+    std::vector<std::string> asked;
+    bool overlayTakes = true;
+    const auto window = Gestures::OnBack([&asked] {
+        asked.push_back("window");
+        return true;
+    });
+    const auto overlay = Gestures::OnBack([&] {
+        asked.push_back("overlay");
+        return overlayTakes;
+    });
+
+    Input::Back();
+    Step();
+    EXPECT_EQ(asked, (std::vector<std::string>{"overlay"}));
+
+    overlayTakes = false;
+    Input::Back();
+    Step();
+    EXPECT_EQ(asked, (std::vector<std::string>{"overlay", "overlay", "window"}));
+    EXPECT_TRUE(order.empty()) << "the fixture's older listener is asked only when nobody newer takes it";
 }
 
 TEST_F(GestureTest, ADroppedTokenHearsNothingMore) {

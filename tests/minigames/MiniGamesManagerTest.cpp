@@ -110,23 +110,31 @@ INSTANTIATE_TEST_SUITE_P(Chances, SpawnChanceTest,
                                            ChanceCase{"a skill makes one percent certain", 1, 9900, 20},
                                            ChanceCase{"a skill cannot lift nothing", 0, 9900, 0}));
 
+// Today, and again on a clock of 2040, past the last second a 32-bit count holds.
 TEST_F(MiniGamesManagerTest, AnEndedGameRestsForItsDelayWhileTheOthersAreStillOffered) {
     games[0]->config.minDelayBetweenGames = 60;
-    manager->Play(101);
-    Events::OnMiniGameCancelled.Raise();
-    Events::OnMiniGameStarted.Raise(101);
-    Events::OnMiniGameEnded.Raise(101);
-    const int ended = Epoch::Timestamp();
-    offered.clear();
+    for (const bool in2040 : {false, true}) {
+        SCOPED_TRACE(in2040 ? "2040" : "today");
+        if (in2040) {
+            clock.SetUnixSeconds(2'214'172'800.5);  // 2040-03-01, half past a second as the fixture's clock
+            Step();
+        }
+        manager->Play(101);
+        Events::OnMiniGameCancelled.Raise();
+        Events::OnMiniGameStarted.Raise(101);
+        Events::OnMiniGameEnded.Raise(101);
+        const Timestamp ended = Epoch::Timestamp();
+        offered.clear();
 
-    int seconds = 0;
-    while (std::ranges::count(offered, 101) == 0 && seconds < 70) {
-        Second();
-        ++seconds;
+        int seconds = 0;
+        while (std::ranges::count(offered, 101) == 0 && seconds < 70) {
+            Second();
+            ++seconds;
+        }
+
+        EXPECT_EQ(Epoch::Timestamp() - ended, 60);
+        EXPECT_EQ(std::ranges::count(offered, 102), seconds);
     }
-
-    EXPECT_EQ(Epoch::Timestamp() - ended, 60);
-    EXPECT_EQ(std::ranges::count(offered, 102), seconds);
 }
 
 TEST_F(MiniGamesManagerTest, WhileAGameRunsNothingIsOfferedAndASecondPlayIsIgnored) {

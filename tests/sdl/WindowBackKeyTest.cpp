@@ -27,7 +27,10 @@ class WindowBackKeyTest : public WindowBackendTest, public ::testing::WithParamI
 
 TEST_P(WindowBackKeyTest, EscapeAndThePhonesBackKeyAreTheBackActionOncePerPress) {
     int backs = 0;
-    const engine::Subscription back = engine::Gestures::OnBack([&backs] { ++backs; });
+    const engine::Subscription back = engine::Gestures::OnBack([&backs] {
+        ++backs;
+        return true;
+    });
 
     Push(GetParam().event);
     engine->Step();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,73 @@ TEST_F(WindowBackendTest, FocusAndMinimisePauseAndResumeOnlyOnChanges) {
     engine->Step();
     EXPECT_EQ(recorder.calls, (std::vector<bool>{true, false}));
 }
+
+// One way of leaving the game and coming back, as a platform reports it: every event of a side may come, in
+// any number, over two frames.
+struct AwayCase {
+    const char* name;
+    std::vector<SDL_Event> away;
+    std::vector<SDL_Event> back;
+
+    friend void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
+};
+
+SDL_Event AppEvent(SDL_EventType type) {
+    return SDL_Event{.type = type};
+}
+
+class WindowAwayTest : public WindowBackendTest, public ::testing::WithParamInterface<AwayCase> {
+protected:
+    // The first event in one frame, the rest in the next.
+    void Deliver(const std::vector<SDL_Event>& events) {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            Push(events[i]);
+            if (i == 0) engine->Step();
+        }
+        engine->Step();
+    }
+};
+
+TEST_P(WindowAwayTest, TheGameHearsOnePauseAndOneResume) {
+    const AwayCase& c = GetParam();
+    auto& recorder = engine::SceneManager::CreateObject("Recorder").AddComponent<PauseRecorder>();
+    engine->Step();
+
+    // A window that is shown and focused while the game runs resumes nothing.
+    Deliver(c.back);
+    EXPECT_TRUE(recorder.calls.empty());
+
+    Deliver(c.away);
+    Deliver(c.away);
+    EXPECT_EQ(recorder.calls, (std::vector<bool>{true}));
+
+    Deliver(c.back);
+    Deliver(c.back);
+    EXPECT_EQ(recorder.calls, (std::vector<bool>{true, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, WindowAwayTest,
+    ::testing::Values(AwayCase{"BrowserTabHiddenWithoutBlur",
+                               {WindowEvent(SDL_WINDOWEVENT_HIDDEN)},
+                               {WindowEvent(SDL_WINDOWEVENT_SHOWN)}},
+                      AwayCase{"DesktopMinimised",
+                               {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_HIDDEN),
+                                WindowEvent(SDL_WINDOWEVENT_MINIMIZED)},
+                               {WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_RESTORED),
+                                WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+                      AwayCase{"PhoneAppToTheBackground",
+                               {AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERBACKGROUND)},
+                               {AppEvent(SDL_APP_WILLENTERFOREGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND)}},
+                      AwayCase{
+                          "PhoneAppAndWindowTogether",
+                          {AppEvent(SDL_APP_WILLENTERBACKGROUND), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                           WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN),
+                           AppEvent(SDL_APP_DIDENTERBACKGROUND)},
+                          {AppEvent(SDL_APP_WILLENTERFOREGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND),
+                           WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_RESTORED),
+                           WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WindowBackendTest, ClipboardKeepsWhatTheGameCopied) {
     engine->GetBackend().SetClipboardText("PELLO-1234");

@@ -17,6 +17,8 @@
 #include "economy/offline/OfflineIncomeConfig.h"
 #include "economy/offline/OfflineIncomePopupState.h"
 #include "engine/Scene.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/AdWrapper.h"
 #include "services/ads/AdsConfig.h"
@@ -184,6 +186,28 @@ TEST_F(AdWrapperTest, AVideoClosedBeforeItsEndGrantsNothing) {
     EXPECT_EQ(player->adsWatched, 0);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(network->LoadsStarted(), 2) << "closing loads the next video";
+}
+
+TEST_F(AdWrapperTest, TheBackKeyLeavesAVideoEarlyBeforeItReachesTheWindowsBelow) {
+    int windowBacks = 0;
+    const engine::Subscription windows = engine::Gestures::OnBack([&windowBacks] {
+        ++windowBacks;
+        return true;
+    });
+    Start();
+    WaitForLoad();
+    Watch("double_profits");
+    ASSERT_NE(PlayingVideo(), nullptr);
+
+    engine::Input::Back();
+    Step(2);
+    EXPECT_EQ(PlayingVideo(), nullptr);
+    EXPECT_EQ(rewards, 0) << "leaving early grants nothing";
+    EXPECT_EQ(windowBacks, 0) << "the video took the press";
+
+    engine::Input::Back();
+    Step(2);
+    EXPECT_EQ(windowBacks, 1);
 }
 
 TEST_F(AdWrapperTest, AVideoWatchedToTheEndGrantsOnceOnTheMainThread) {

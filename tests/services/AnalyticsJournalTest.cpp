@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,19 @@ TEST_F(AnalyticsJournalTest, MarkPastTheEndReadsAsTheStart) {
     std::ofstream(std::filesystem::path(file).replace_extension(".sent"), std::ios::binary) << "500";
     AnalyticsJournal journal(file);
     EXPECT_EQ(journal.Pending(10).lines, "new\n");
+}
+
+TEST_F(AnalyticsJournalTest, APipeInPlaceOfTheFileOrTheMarkIsNotWaitedOn) {
+    const auto mark = std::filesystem::path(file).replace_extension(".sent");
+    // With a pipe for the file no event can be kept; a pipe for the mark reads as nothing delivered.
+    for (const auto& [pipe, keptLines] : {std::pair{file, 0u}, std::pair{mark, 1u}}) {
+        std::filesystem::remove(file);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+        AnalyticsJournal journal(file);
+        journal.Append("an event");
+        EXPECT_EQ(journal.Pending(10).lineCount, keptLines) << pipe;
+        std::filesystem::remove(pipe);
+    }
 }
 
 TEST_F(AnalyticsJournalTest, LineWithALineBreakIsRefused) {

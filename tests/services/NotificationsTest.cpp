@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(NotificationsTest, AScheduledNotificationIsKeptInTheDataFolderForTheNextRun) {
-    const int due = Epoch::TimestampFromDuration(kDay);
+    const Timestamp due = Epoch::TimestampFromDuration(kDay);
     NotificationManager().Schedule("Title", "Body", due);
 
     const NotificationManager nextRun;
@@ -60,6 +60,29 @@ TEST_F(NotificationsTest, EachPauseReplacesTheWaitingReminderWithOneTwentyThreeH
     EXPECT_EQ(App::Notifications->Waiting()[0].body,
               "Your villagers were working hard! Collect your offline income.");
     EXPECT_EQ(App::Notifications->Waiting()[0].timestamp, Epoch::Timestamp() + 82800);
+}
+
+// Paused on 2038-01-18 at noon UTC: the reminder is due 23 hours later, past the last second a 32-bit count
+// holds; a next run still knows when, and it comes once at its moment.
+TEST_F(NotificationsTest, AReminderDueAfter2038WaitsForItsMoment) {
+    constexpr double kNoonOfJanuary18of2038 = 2'147'385'600 + 12 * 3600;
+    clock.SetUnixSeconds(kNoonOfJanuary18of2038);
+    Step();
+    engine::SceneManager::CreateObject("Notifications").AddComponent<NotificationsComponent>();
+    Events::OnAppPaused.Raise(true);
+    const Timestamp due = static_cast<Timestamp>(kNoonOfJanuary18of2038) + 82800;
+
+    clock.SetUnixSeconds(static_cast<double>(due) - 60);
+    StepSeconds(2);
+    const NotificationManager nextRun;
+    const bool deliveredEarly = !launched.empty();
+    StepSeconds(61);
+
+    ASSERT_EQ(nextRun.Waiting().size(), 1u);
+    EXPECT_EQ(nextRun.Waiting()[0].timestamp, due);
+    EXPECT_FALSE(deliveredEarly);
+    EXPECT_EQ(launched.size(), 1u);
+    EXPECT_TRUE(App::Notifications->Waiting().empty());
 }
 
 TEST_F(NotificationsTest, ADueNotificationGoesToTheDesktopWithItsTextsAsSeparateArguments) {

@@ -29,12 +29,12 @@ using SimulatorTest = SimulatedGameTest;
 TEST_F(SimulatorTest, WhileRunningTheGameClockIsTheSimulatedOneAndStoppingHandsItBack) {
     StartGame();
     simulator().simulationSpeed = 10;
-    const int realStart = Epoch::Timestamp();
+    const Timestamp realStart = Epoch::Timestamp();
 
     simulator().StartSimulation();
     StepSeconds(1);
     clock.Advance(3600);  // an hour of real time means nothing to the simulated clock
-    const int simulatedAfterOneSecond = Epoch::Timestamp();
+    const Timestamp simulatedAfterOneSecond = Epoch::Timestamp();
     const float scaleWhileRunning = engine::Time::TimeScale();
     simulator().StopSimulation();
     clock.Advance(0.02);
@@ -60,7 +60,7 @@ TEST_F(SimulatorTest, TheDailyResetFollowsTheSimulatedTimeOfDay) {
     StartGame();
     simulator().StartSimulation();
     Epoch::ForceUpdateGlobalResetTime();
-    const int untilResetAtStart = Epoch::GlobalResetTimestamp() - Simulator::timeStamp;
+    const int64_t untilResetAtStart = Epoch::GlobalResetTimestamp() - Simulator::timeStamp;
 
     simulator().SkipDay();                                 // the same time of day, a simulated day later
     clock.SetUnixSeconds(clock.UnixSeconds() + 8 * 3600);  // while real time is near noon
@@ -83,7 +83,7 @@ TEST_F(SimulatorTest, APlayPeriodEndsWithADayAwayPaidAsOfflineIncome) {
         if (!paused) waitingOnReturn = App::Player->offlineIncome.TotalAmountProducedOffline();
     });
     simulator().StartSimulation();
-    const int start = Simulator::timeStamp;
+    const Timestamp start = Simulator::timeStamp;
 
     StepSeconds(61);
 

@@ -12,6 +12,7 @@
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/Application.h"
 #include "engine/KeyValueStore.h"
+#include "engine/input/Gestures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tools/debug/PanelWidgets.h"
@@ -53,10 +54,19 @@ void DebugPanel::Build() {
 }
 
 void DebugPanel::OnEnable() {
-    if (!engine::Application::DeveloperToolsEnabled()) GameObject().SetActive(false);
+    if (!engine::Application::DeveloperToolsEnabled()) {
+        GameObject().SetActive(false);
+        return;
+    }
+    // Over the game's windows, the panel is the first that the back key closes.
+    back_ = engine::Gestures::OnBack([this] {
+        Toggle();
+        return true;
+    });
 }
 
 void DebugPanel::OnDisable() {
+    back_.Reset();
     SetClearDataArmed(false);
 }
 

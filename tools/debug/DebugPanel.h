@@ -46,6 +46,7 @@ private:
     void SetClearDataArmed(bool armed);
 
     std::vector<engine::Subscription> clicks_;
+    engine::Subscription back_;
     engine::Text* clearDataCaption_ = nullptr;
     bool clearDataArmed_ = false;
 };

@@ -9,7 +9,7 @@
 
 void TimeDebugger::Mid1(int) {
     constexpr int64_t kDay = 86400;
-    const int64_t now = Epoch::Timestamp();
+    const Timestamp now = Epoch::Timestamp();
     const int64_t localNow = now + engine::clock::Current().LocalUtcOffsetSeconds(now);
     const int64_t localMidnight = localNow - ((localNow % kDay) + kDay) % kDay;
     const int64_t todaysReset = localMidnight + Epoch::kDailyResetSecondsOfDay;
