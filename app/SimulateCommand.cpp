@@ -70,6 +70,15 @@ private:
     std::optional<std::string> previous_;
 };
 
+// Information lines are dropped while it lives.
+class QuietLog {
+public:
+    QuietLog() { engine::log::SetQuiet(true); }
+    ~QuietLog() { engine::log::SetQuiet(false); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+};
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "pelloran simulate: %s\n", message.c_str());
     return 1;
@@ -181,8 +190,9 @@ int RunOneSimulation(const SimulateOptions& options) {
         return 2;
     }
 
-    // The progress log is the run's output; the game's own information lines would drown it.
-    engine::log::SetQuiet(true);
+    // The progress log is the run's output; the game's own information lines would drown it. They are
+    // heard again once the run and its engine are gone.
+    QuietLog quiet;
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
     InstallPlayerEconomy();
     GameplayScene::Register(std::move(content.master));

@@ -6,6 +6,7 @@
 
 #include "core/App.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "tools/Simulator.h"
@@ -18,6 +19,16 @@ constexpr int64_t kSecondsPerDay = 86400;
 Timestamp cachedTimestamp = 0;
 double lastRealTime = -1;
 Timestamp cachedGlobalResetTimestamp = 0;
+uint64_t cacheEngineGeneration = 0;
+
+// A new engine is a new run, on a clock that may be another: what the last run cached does not carry over.
+void ForgetAnEarlierRun() {
+    if (cacheEngineGeneration == engine::Engine::Generation()) return;
+    cacheEngineGeneration = engine::Engine::Generation();
+    cachedTimestamp = 0;
+    lastRealTime = -1;
+    cachedGlobalResetTimestamp = 0;
+}
 
 constexpr Timestamp kEarliest = std::numeric_limits<Timestamp>::min();
 constexpr Timestamp kLatest = std::numeric_limits<Timestamp>::max();
@@ -59,6 +70,7 @@ int SceneResetOffset() {
 
 Timestamp Epoch::Timestamp() {
     if (Simulator::active) return Simulator::timeStamp;
+    ForgetAnEarlierRun();
     const double realTime = engine::Time::RealtimeSinceStartup();
     if (std::abs(realTime - lastRealTime) > kCacheSeconds) {
         lastRealTime = realTime;
@@ -68,6 +80,7 @@ Timestamp Epoch::Timestamp() {
 }
 
 Timestamp Epoch::GlobalResetTimestamp() {
+    ForgetAnEarlierRun();
     if (!HasEnded(cachedGlobalResetTimestamp)) return cachedGlobalResetTimestamp;
 
     const int64_t offset = int64_t{SceneResetOffset()} + kDailyResetSecondsOfDay;

@@ -116,6 +116,8 @@ std::string SaveManager::WritePlayer(Player& player) {
 }
 
 void SaveManager::Load() {
+    // A new run saves again, whatever the last one was doing when it quit.
+    isClearingData = false;
     RemoveLeftoverTemporaryFiles();
     if (engine::KeyValueStore::HasKey(kLegacyPlayerKey)) {
         std::error_code failure;

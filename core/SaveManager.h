@@ -20,7 +20,8 @@ class SaveManager : public MonoBase {
 public:
     // The settings key under which the earliest versions of the game kept the player.
     static constexpr std::string_view kLegacyPlayerKey = "player001";
-    // While set (the debug panel clears the data and quits), saving does nothing.
+    // While set (the debug panel clears the data and quits, or plays a simulator run), saving does nothing,
+    // until the game loads its player at the next start.
     static inline bool isClearingData = false;
 
     // The preset player text given to players who still have the legacy key; the shipped preset when empty.

@@ -47,6 +47,7 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
     systems::ResetRoutines();
     systems::ResetTweens();
     Application::Reset();
+    KeyValueStore::Unload();
 }
 
 Engine::~Engine() {

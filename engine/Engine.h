@@ -15,7 +15,8 @@ class Component;
 class Renderer;
 
 // Runs frames: platform events, input, component updates, routines, tweens, late updates, end-of-frame
-// destruction, then drawing when there is a display. One engine exists at a time.
+// destruction, then drawing when there is a display. One engine exists at a time; each one is a new run of
+// the game, starting with fresh time, input, scenes, routines, tweens and settings read again from disk.
 class Engine {
 public:
     explicit Engine(std::unique_ptr<Backend> backend);

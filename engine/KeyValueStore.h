@@ -20,7 +20,7 @@ public:
     static void DeleteAll();
     // Writes the store to disk if it changed; false when the write failed (the error is logged).
     static bool Save();
-    // Forgets what was read, so the next use reads the file again (a new data folder in tests).
+    // Forgets what was read, so the next use reads the file again: a new engine starts so.
     static void Unload();
 };
 

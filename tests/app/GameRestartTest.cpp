@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,18 @@ TEST_F(GameRestartTest, PlayBeforeAQuitIsNotCountedAsAbsence) {
     ASSERT_EQ(counted.size(), 1u);
     EXPECT_GE(counted[0], 150);
     EXPECT_LE(counted[0], 150 + IntroSeconds()) << "the ten minutes of play were counted as time away";
+}
+
+// The debug panel's "Clear data and quit" stops every save of its run; the game started after it saves again
+// (the save files go first, so that its own write shows).
+TEST_F(GameRestartTest, TheStartAfterClearingTheDataSavesAgain) {
+    SaveManager::isClearingData = true;
+    SaveManager::DeleteAll();
+
+    StartAfter(60);
+    Quit();
+
+    EXPECT_TRUE(std::filesystem::exists(SaveManager::FilePath()));
 }
 
 TEST_F(GameRestartTest, AKilledGameCountsAtMostOneAutosaveIntervalExtra) {

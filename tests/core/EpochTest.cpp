@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/Epoch.h"
 #include "engine/Scene.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tools/Simulator.h"
 
@@ -223,6 +224,21 @@ TEST_F(EpochTest, AResetMomentTakenBefore2038IsFollowedByTheNextDaysOnes) {
     EXPECT_EQ(after, jan19of2038 + At(4));
     EXPECT_GT(after, kLast32BitSecond);
     EXPECT_EQ(dayAfter, after + kDay);
+}
+
+// The game starts again with a new engine (as after clearing its data) on a clock the player has set a day
+// back, in the very moment of engine time the last run read it: neither the time nor the reset carries over.
+TEST_F(EpochTest, ANewEngineReadsTheClockAndTheResetMomentAfresh) {
+    clock.SetUnixSeconds(static_cast<double>(kMidnightUtc + At(3)));
+    Epoch::ForceUpdateGlobalResetTime();
+    const Timestamp firstRunReset = Epoch::GlobalResetTimestamp();
+
+    engine.reset();
+    engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
+    clock.SetUnixSeconds(static_cast<double>(kMidnightUtc - kDay + At(3)));
+
+    EXPECT_EQ(Epoch::Timestamp(), kMidnightUtc - kDay + At(3));
+    EXPECT_EQ(Epoch::GlobalResetTimestamp(), firstRunReset - kDay);
 }
 
 }  // namespace

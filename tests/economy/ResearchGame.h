@@ -45,7 +45,8 @@ protected:
     }
 
     // Loads the content with these configurations added (JSON objects, each followed by a comma) and makes a
-    // new player; returns the loader's error, empty when the content loads.
+    // new player; returns the loader's error, empty when the content loads. Call it in SetUp under ASSERT,
+    // so a content that doesn't load stops the test before it reaches for a player that was never made.
     std::string Start(const std::string& configs) {
         const std::filesystem::path folder = engine::DataFolder::Path() / "content";
         std::filesystem::create_directories(folder);

@@ -20,7 +20,7 @@ const std::string kContent =
 
 class ResearchSaveTest : public ResearchGame {
 protected:
-    ResearchSaveTest() { EXPECT_EQ(Start(kContent), ""); }
+    void SetUp() override { ASSERT_EQ(Start(kContent), ""); }
 
     // The player written to the save file's text and read back, as the next start of the game does.
     std::unique_ptr<Player> RoundTrip() {

@@ -23,7 +23,7 @@ const std::string kResearches =
 
 class ResearchSlotStateTest : public ResearchGame {
 protected:
-    ResearchSlotStateTest() { EXPECT_EQ(Start(kResearches), ""); }
+    void SetUp() override { ASSERT_EQ(Start(kResearches), ""); }
 
     ResearchSlotState Slot(uint64_t id) { return ResearchSlotState::Of(*player->researches.data.Find(id)); }
 };

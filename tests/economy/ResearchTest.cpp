@@ -36,7 +36,7 @@ const std::string kResearches =
 
 class ResearchTest : public ResearchGame {
 protected:
-    ResearchTest() { EXPECT_EQ(Start(kResearches), ""); }
+    void SetUp() override { ASSERT_EQ(Start(kResearches), ""); }
 
     ResearchManager& researches() { return player->researches; }
     Research& Record(uint64_t id) { return *researches().data.Find(id); }

@@ -36,7 +36,7 @@ const std::string kSkills =
 
 class SkillTest : public ResearchGame {
 protected:
-    SkillTest() { EXPECT_EQ(Start(kSkills), ""); }
+    void SetUp() override { ASSERT_EQ(Start(kSkills), ""); }
 
     SkillsManager& skills() { return player->skills; }
     const SkillsConfig* panel() { return App::Configs->Get<SkillsConfig>(); }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "engine/DataFolder.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -123,6 +128,20 @@ TEST_F(EngineFrameTest, PauseAndQuitReachEveryActiveComponent) {
     engine->Shutdown();
     EXPECT_EQ(active.quits, 1);
     EXPECT_EQ(inactive.quits, 0);
+}
+
+// The settings a run changed are written when it quits; the next engine reads them from the data folder, so a
+// folder emptied in between (the player cleared the app's storage) starts it with default settings.
+TEST_F(EngineFrameTest, ANewEngineReadsTheSettingsAgainFromTheDataFolder) {
+    engine::KeyValueStore::SetInt("volume", 3);
+    engine.reset();
+    const std::filesystem::path settings = engine::DataFolder::Path() / "settings.json";
+    EXPECT_TRUE(std::filesystem::exists(settings)) << "the quit wrote the settings";
+    std::filesystem::remove(settings);
+
+    engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
+
+    EXPECT_FALSE(engine::KeyValueStore::HasKey("volume"));
 }
 
 TEST_F(EngineFrameTest, ActionsPostedFromAnotherThreadRunOnTheNextFrame) {

@@ -8,7 +8,6 @@
 #include "core/Player.h"
 #include "core/SaveManager.h"
 #include "core/config/ContentLoader.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "presentation/scenes/GameplayScene.h"
@@ -28,7 +27,6 @@ void SaveGameTest::StartGame() {
 void SaveGameTest::RestartGame() {
     engine->Shutdown();
     engine.reset();
-    engine::KeyValueStore::Unload();
     engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
     StartGame();
 }

@@ -63,6 +63,10 @@ TEST_F(AnalyticsStartTest, LinkThatOpenedTheGameIsReportedOnceAnalyticsStarts) {
     }
     DynamicLinks::Receive({"https://pelloran.link/after", LinkMatchStrength::Strong});
     App::Player = nullptr;
+    std::vector<std::string> keptForTheNextListener;
+    engine::Subscription next = DynamicLinks::Subscribe(
+        [&](const ReceivedLink& link) { keptForTheNextListener.push_back(link.url); });
+    EXPECT_EQ(keptForTheNextListener, std::vector<std::string>{"https://pelloran.link/after"});
 
     std::vector<std::string> reported;
     for (const json& record : JournalRecords(AnalyticsJournal::DefaultFile())) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/KeyValueStore.h"
 #include "engine/headless/HeadlessBackend.h"
 
 LogCapture::LogCapture() {
@@ -31,7 +30,6 @@ bool LogCapture::Contains(engine::log::Level level, std::string_view text) const
 
 HeadlessEngineTest::HeadlessEngineTest() {
     engine::clock::Install(&clock);
-    engine::KeyValueStore::Unload();
     engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
 }
 
