@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(Answers, RemoteConfigBadAnswerTest,
                                            BadAnswer{200, R"({"1": "{}", "2": 5})",
                                                      "'2' is neither JSON text nor an object"}));
 
+TEST_F(RemoteConfigTest, AnAnswerLargerThanAnyDocumentIsEndedAsAFailureAndKeepsTheActiveValues) {
+    server.RespondToGet("/remote", {200, R"({"1": "{}"})"});
+    auto service = ServiceFor(server.Url("/remote"), 0);
+    Fetch(*service);
+    service->Activate();
+
+    const std::string huge = R"({"2": ")" + std::string(17 * 1024 * 1024, 'a') + R"("})";
+    server.RespondToGet("/remote", {200, huge});
+    auto task = Fetch(*service);
+
+    ASSERT_EQ(completions, 1);
+    EXPECT_TRUE(task->isFaulted);
+    EXPECT_NE(service->Info().failureMessage.find("larger than"), std::string::npos)
+        << service->Info().failureMessage;
+    EXPECT_FALSE(service->Activate());
+    EXPECT_EQ(service->Keys(), (std::vector<std::string>{"1"}));
+}
+
 TEST_F(RemoteConfigTest, AnUnreachableSourceIsAFailure) {
     const std::string address = server.Url("/remote");
     server.Stop();
