@@ -16,6 +16,7 @@
 #include "presentation/minigames/MiniGameScenes.h"
 #include "presentation/minigames/UIMiniGameResult.h"
 #include "tests/minigames/MiniGamesFixture.h"
+#include "tests/minigames/ReelByHand.h"
 
 namespace {
 
@@ -106,18 +107,7 @@ TEST_F(FishingTest, ACastDoesNothingUntilTheLineIsOut) {
 
 TEST_F(FishingTest, AReelHeldWhileTheBandIsBelowTheFishCatchesItAndTheClaimEndsTheGame) {
     Cast();
-    bool fingerDown = false;
-    for (int frame = 0; frame < 60 * 60 && controller->CurrentMode() == FishingController::Mode::Attack;
-         ++frame) {
-        const FishingRound& round = *controller->Round();
-        const bool wantUp = round.BandTarget() < round.FishPosition();
-        if (wantUp != fingerDown) {
-            wantUp ? engine::Input::FingerDown(1, kCastAndReel) : engine::Input::FingerUp(1, kCastAndReel);
-            fingerDown = wantUp;
-        }
-        Step();
-    }
-    engine::Input::FingerUp(1, kCastAndReel);
+    ReelByHand(*controller, kCastAndReel, [this] { Step(); });
 
     ASSERT_EQ(controller->CurrentMode(), FishingController::Mode::Catch);
     StepSeconds(0.3);

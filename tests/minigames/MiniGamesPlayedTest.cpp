@@ -34,6 +34,7 @@
 #include "presentation/minigames/UICoverPanel.h"
 #include "presentation/minigames/UIMiniGameResult.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "tests/minigames/ReelByHand.h"
 #include "tests/support/WholeGameTest.h"
 
 namespace {
@@ -267,18 +268,7 @@ public:
         ASSERT_NE(controller, nullptr);
         Tap(kReel);
         StepSeconds(FishingController::kThrowSeconds + 0.1);
-        bool fingerDown = false;
-        for (int frame = 0; frame < 60 * 60 && controller->CurrentMode() == FishingController::Mode::Attack;
-             ++frame) {
-            const FishingRound& round = *controller->Round();
-            const bool wantUp = round.BandTarget() < round.FishPosition();
-            if (wantUp != fingerDown) {
-                wantUp ? engine::Input::FingerDown(1, kReel) : engine::Input::FingerUp(1, kReel);
-                fingerDown = wantUp;
-            }
-            Step();
-        }
-        engine::Input::FingerUp(1, kReel);
+        ReelByHand(*controller, kReel, [this] { Step(); });
         Step();
         ASSERT_EQ(controller->CurrentMode(), FishingController::Mode::Catch);
     }
