@@ -26,6 +26,7 @@
 #include "presentation/world/IslandLayoutConfig.h"
 #include "services/ads/AdsConfig.h"
 #include "services/community/CommunityConfig.h"
+#include "tutorial/TutorialConfig.h"
 
 void RegisterContentTypes() {
     using Configs = KindRegistry<ScriptableConfig>;
@@ -58,6 +59,7 @@ void RegisterContentTypes() {
     Configs::Register<MonsterFightConfig>("MonsterFightConfig");
     Configs::Register<CocoSliveConfig>("CocoSliveConfig");
     Configs::Register<FishingConfig>("FishingConfig");
+    Configs::Register<TutorialConfig>("TutorialConfig");
 
     using Rewards = KindRegistry<Reward>;
     Rewards::Register<ItemReward>("ItemReward");
@@ -71,4 +73,6 @@ void RegisterContentTypes() {
     Requirements::Register<SkillRequirement>("SkillRequirement");
     Requirements::Register<TutorialStepRequirement>("TutorialStepRequirement");
     Requirements::Register<WindowRequirement>("WindowRequirement");
+
+    RegisterTutorialContentTypes();
 }

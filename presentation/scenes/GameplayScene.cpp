@@ -30,6 +30,7 @@
 #include "presentation/world/WorldManager.h"
 #include "services/ads/ServicesBuilder.h"
 #include "tools/debug/DeveloperTools.h"
+#include "tutorial/TutorialScreen.h"
 
 namespace {
 
@@ -123,4 +124,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildMiniRewards(scene);
     KeepOverlaysClearOfTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
+    BuildTutorial(interface.root);
 }

@@ -20,6 +20,7 @@
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
 #include "presentation/windows/WindowScaleTween.h"
+#include "tutorial/TutorialConfig.h"
 
 namespace {
 
@@ -118,6 +119,10 @@ std::vector<Expedition*> UIExpeditionList::GetItems() {
     ExpeditionsManager* expeditions = Expeditions();
     if (!expeditions) return {};
     std::vector<Expedition*> items = expeditions->GetAllData(ExpeditionsManager::kAllRecords);
+    // Until the tutorial has sent its ship, its expedition is the only one offered.
+    if (const ExpeditionConfig* tutorial = TutorialConfig::ExpeditionShownAlone())
+        std::erase_if(items,
+                      [tutorial](const Expedition* expedition) { return expedition->id != tutorial->id; });
     std::ranges::stable_sort(items, {}, [](const Expedition* expedition) {
         const ExpeditionConfig* config = expedition->Config();
         return config ? config->duration : 0;

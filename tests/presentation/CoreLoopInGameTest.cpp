@@ -35,11 +35,13 @@ constexpr uint64_t kFishingHut = 638400000000003001;
 constexpr uint64_t kCoconutGrove = 638400000000003002;
 constexpr uint64_t kCoins = 638400000000002001;
 
-// A new player's first minutes on the first island of the whole game, played only with scripted fingers on
-// what the screen shows: the buy marker, the building, the menu's Upgrades button and the upgrade panel.
+// The first minutes on the first island of the whole game, past the tutorial, played only with scripted
+// fingers on what the screen shows: the buy marker, the building, the menu's Upgrades button and the upgrade
+// panel.
 class CoreLoopInGameTest : public WholeGameTest {
 protected:
     CoreLoopInGameTest() {
+        CompleteTutorial();
         App::Configs->Get<MonsterFightConfig>()->isEnabled = false;
         App::Configs->Get<FishingConfig>()->isEnabled = false;
         App::Configs->Get<CocoSliveConfig>()->isEnabled = false;

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "tutorial/TutorialComponent.h"
 
 WholeGameTest::WholeGameTest() {
     StartGame();
@@ -39,6 +40,13 @@ int WholeGameTest::StartGame() {
 WholeGameTest::~WholeGameTest() {
     EconomyInputs::Install(nullptr);
     PlayerProgress::Install(nullptr);
+}
+
+void WholeGameTest::CompleteTutorial() {
+    TutorialComponent* tutorial = TutorialComponent::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->CompleteAll();
+    Step();
 }
 
 void WholeGameTest::Tap(engine::Vec2 screen) {

@@ -15,6 +15,9 @@ protected:
     // island's intro is over. Returns the seconds the intro took, rounded up.
     int StartGame();
 
+    // The whole tutorial done at once, as the developer tools do it, for tests of what comes after it.
+    void CompleteTutorial();
+
     void Tap(engine::Vec2 screen);
     // The finger goes down at `from`, moves to `to` in `moves` even steps a frame each, and is lifted.
     void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 8);

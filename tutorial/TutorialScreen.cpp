@@ -1,0 +1,78 @@
+#include "tutorial/TutorialScreen.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/UiPalette.h"
+#include "tutorial/TutorialComponent.h"
+
+namespace {
+
+using namespace ui_palette;
+using engine::Vec2;
+
+constexpr Vec2 kBarSize{900, 170};
+// Below the top bar, the income and the prestige tracker, clear of the swipe combo.
+constexpr float kBarTop = 490;
+constexpr Vec2 kTrackSize{560, 30};
+constexpr Vec2 kPointerSize{96, 128};
+constexpr engine::Color kBarColor = engine::Color::FromRgb(0x0b2238, 0.9f);
+constexpr engine::Color kGlow = engine::Color::FromRgb(0xffd60a, 0.85f);
+
+void NoFingers(engine::Image& image) {
+    image.raycastTarget = false;
+}
+
+void BuildTaskBar(engine::SceneObject& root, TutorialComponent& tutorial) {
+    auto& holder = ui::Node(root, "TaskCanvas", ui::Pinned({0.5f, 1}, {0, -kBarTop}, kBarSize));
+    tutorial.taskCanvas = &holder.AddComponent<engine::CanvasGroup>();
+    auto& glow = ui::Panel(holder, "Complete", ui::Centered(kBarSize + Vec2{24, 24}), kGlow, 52);
+    NoFingers(glow);
+    glow.Owner().SetActive(false);
+    tutorial.taskCompletePs = &glow.Owner();
+    auto& bar = ui::Panel(holder, "TaskBar", ui::Centered(kBarSize), kBarColor, 40);
+    NoFingers(bar);
+    bar.Owner().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    tutorial.taskBar = &bar.Owner();
+    tutorial.txtTaskDesc = &ui::Label(bar.Owner(), "Description", ui::Pinned({0, 1}, {36, -14}, {828, 90}),
+                                      "", kBodySize, kWhite, engine::TextAlign::Left);
+    auto& track = ui::Panel(bar.Owner(), "Track", ui::Pinned({0, 0}, {36, 28}, kTrackSize), kTopBar, 15);
+    NoFingers(track);
+    auto& fill = ui::Node(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {0, 0}, kTrackSize));
+    fill.GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+    auto& fillColor = fill.AddComponent<engine::Image>();
+    fillColor.color = kCoin;
+    fillColor.cornerRadius = 15;
+    NoFingers(fillColor);
+    fill.GetTransform().localScale = {0, 1, 1};
+    tutorial.taskProgressBar = &fill;
+    tutorial.txtTaskProgress = &ui::Label(bar.Owner(), "Progress", ui::Pinned({1, 0}, {-36, 14}, {280, 56}),
+                                          "", kCaptionSize, kCoin, engine::TextAlign::Right);
+}
+
+void BuildPointer(engine::SceneObject& root, TutorialComponent& tutorial) {
+    auto& pointer = ui::Node(root, "Pointer", ui::Pinned({0, 0}, {0, 0}, kPointerSize));
+    pointer.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    auto& hand = ui::Node(pointer, "Hand", ui::Centered(kPointerSize));
+    auto& picture = hand.AddComponent<engine::Image>();
+    picture.sprite = "tutorial/hand";
+    NoFingers(picture);
+    tutorial.touchRect = &pointer;
+}
+
+}  // namespace
+
+TutorialComponent& BuildTutorial(engine::SceneObject& interfaceRoot) {
+    auto& root = ui::Stretch(interfaceRoot, "Tutorial");
+    root.SetActive(false);
+    root.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    auto& tutorial = root.AddComponent<TutorialComponent>();
+    tutorial.interfaceRoot = &interfaceRoot;
+    BuildTaskBar(root, tutorial);
+    BuildPointer(root, tutorial);
+    root.SetActive(true);
+    return tutorial;
+}
