@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MonkeyMode.h"
+#include "app/ScenarioScript.h"
 #include "app/ScreenshotMode.h"
 #include "app/SimulateCommand.h"
 #include "core/config/ContentLoader.h"
@@ -16,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
+#include "presentation/loading/LoadingPanel.h"
 #include "presentation/scenes/GameplayScene.h"
 
 namespace {
@@ -25,6 +27,15 @@ bool DeveloperToolsAskedFor(const CommandLine& options) {
     const char* dev = std::getenv("PELLORAN_DEV");
     const char* scenario = std::getenv("PELLORAN_SCENARIO");
     return options.developerTools || (dev && std::string_view(dev) == "1") || (scenario && *scenario);
+}
+
+// A player's start goes through the loading screen; a headless run, the monkey and a scenario begin on the
+// island at once, unless the scenario's script asks for the loading screen.
+bool StartsAtLoadingScreen(const CommandLine& options) {
+    if (options.headless || ReadMonkeyRequest(std::getenv).request) return false;
+    const char* scenario = std::getenv("PELLORAN_SCENARIO");
+    if (!scenario || !*scenario) return true;
+    return LoadScenario(scenario).startsAtLoadingScreen;
 }
 
 }  // namespace
@@ -69,7 +80,12 @@ int RunProgram(const std::vector<std::string>& arguments) {
     engine::Application::EnableDeveloperTools(DeveloperToolsAskedFor(options));
     InstallPlayerEconomy();
     GameplayScene::Register(std::move(content.master));
-    engine::SceneManager::Load(GameplayScene::kName);
+    if (StartsAtLoadingScreen(options)) {
+        LoadingPanel::Register();
+        engine::SceneManager::Load(LoadingPanel::kSceneName);
+    } else {
+        engine::SceneManager::Load(GameplayScene::kName);
+    }
     InstallScreenshotMode();
     InstallMonkeyMode();
     engine.Run(options.frameLimit);

@@ -292,6 +292,14 @@ ScenarioScript ParseScenario(std::string_view text, std::string_view source) {
         ++number;
         const Words words = SplitWords(line);
         if (words.empty()) continue;
+        if (words.size() == 2 && words[0] == "start" && words[1] == "loading") {
+            if (!script.steps.empty())
+                return {{},
+                        std::string(source) + ":" + std::to_string(number) +
+                            ": 'start loading' comes before every other step"};
+            script.startsAtLoadingScreen = true;
+            continue;
+        }
         LineReader reader(words);
         if (!reader.Read())
             return {{}, std::string(source) + ":" + std::to_string(number) + ": " + reader.Error()};

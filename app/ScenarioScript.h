@@ -48,6 +48,8 @@ struct ScenarioStep {
 struct ScenarioScript {
     std::vector<ScenarioStep> steps;
     std::string error;
+    // The game starts at the loading screen, as a player's does, instead of on the island at once.
+    bool startsAtLoadingScreen = false;
 };
 
 // Reads a scenario, one step a line; blank lines and everything after '#' are ignored:
@@ -56,5 +58,6 @@ struct ScenarioScript {
 //   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames> | back
 //   open <window name> | give coins|gems <amount> | away <seconds>[s|m|h|d]
 //   dev <developer panel action> | shot <name>
+// A first line "start loading" begins at the loading screen (and its consent popup) as a player's start does.
 ScenarioScript ParseScenario(std::string_view text, std::string_view source);
 ScenarioScript LoadScenario(const std::filesystem::path& file);

@@ -30,6 +30,7 @@
 #include "engine/Time.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "services/consent/GDRPConsent.h"
 #include "tools/Simulator.h"
 #include "tools/simulator/ProgressPlot.h"
 #include "tools/simulator/PurchasePolicy.h"
@@ -194,6 +195,8 @@ int RunOneSimulation(const SimulateOptions& options) {
     // heard again once the run and its engine are gone.
     QuietLog quiet;
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
+    // The simulated player has accepted the privacy terms, so its videos come from the ad network.
+    GDRPConsent::Set(true);
     InstallPlayerEconomy();
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);

@@ -13,6 +13,7 @@
 #include "services/ads/AdsConfig.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/AnalConsts.h"
+#include "services/consent/GDRPConsent.h"
 
 namespace {
 
@@ -44,6 +45,20 @@ AdWrapper::AdWrapper(std::unique_ptr<AdNetwork> network) : network_(std::move(ne
 AdWrapper::~AdWrapper() = default;
 
 void AdWrapper::Awake() {
+    if (GDRPConsent::Value()) {
+        StartNetwork();
+        return;
+    }
+    // The ad network hears of this player only once the privacy terms are accepted.
+    engine::StartRoutine(*this, StartNetworkOnConsent());
+}
+
+engine::Routine AdWrapper::StartNetworkOnConsent() {
+    co_await engine::WaitUntil{[] { return GDRPConsent::Value(); }};
+    StartNetwork();
+}
+
+void AdWrapper::StartNetwork() {
     settings_ = App::Configs ? App::Configs->Get<AdsConfig>() : nullptr;
     if (!settings_) Log::Wrn("[Ads] No AdsConfig is loaded: the ad network runs without its ids");
     if (!network_) {

@@ -45,6 +45,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StartNetwork();
+    engine::Routine StartNetworkOnConsent();
     void Fetch();
     void CreateRewarded();
     void Show(std::string_view placement, std::function<void()> onSkip, std::function<void()> onComplete);

@@ -2,6 +2,7 @@
 
 #include "services/analytics/AnalConsts.h"
 #include "services/analytics/CloudAnalyticClient.h"
+#include "services/consent/GDRPConsent.h"
 #include "services/links/DynamicLinks.h"
 
 Analytics::Analytics() {
@@ -13,12 +14,13 @@ Analytics::Analytics() {
 
 Analytics::~Analytics() = default;
 
+// Nothing is recorded of a player who has not accepted the privacy terms.
 void Analytics::Log(std::string_view eventName, const std::vector<AnalyticParameter>& parameters) {
-    provider_->Log(eventName, parameters);
+    if (GDRPConsent::Value()) provider_->Log(eventName, parameters);
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
-    provider_->SetUserProperty(name, value);
+    if (GDRPConsent::Value()) provider_->SetUserProperty(name, value);
 }
 
 void Analytics::OnLinkReceived(const ReceivedLink& link) {

@@ -11,7 +11,8 @@
 struct ReceivedLink;
 
 // The game's analytics sender, held by the application as App::Analytics for the whole run: forwards events
-// to the back end and reports the dynamic links that opened the game.
+// to the back end, once the player has accepted the privacy terms, and reports the dynamic links that opened
+// the game.
 class Analytics {
 public:
     // Creates the back end, enables collection and starts listening for received links.

@@ -29,6 +29,8 @@
 #include "engine/Scene.h"
 #include "presentation/scenes/GameplayScene.h"
 #include "presentation/windows/WindowManager.h"
+#include "services/analytics/AnalConsts.h"
+#include "services/consent/GDRPConsent.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -42,7 +44,9 @@ std::vector<nlohmann::json> AnalyticsEvents() {
 
 class StartupTest : public HeadlessEngineTest {
 protected:
-    void StartGame() {
+    // A player who has accepted the privacy terms, unless the test says otherwise.
+    void StartGame(bool consented = true) {
+        GDRPConsent::Set(consented);
         engine::SceneManager::Register(std::string(GameplayScene::kName), [](engine::Scene& scene) {
             GameplayScene::Build(scene, std::make_unique<MasterConfig>());
         });
@@ -64,6 +68,21 @@ TEST_F(StartupTest, ANewPlayerExistsBeforeTheFirstAnalyticsEvent) {
     EXPECT_EQ(events.front()["event"], "app_started");
     EXPECT_EQ(events.front()["parameters"][0]["name"], "prestige_level");
     EXPECT_EQ(events.front()["parameters"][0]["value"], 1);
+}
+
+// Started without the loading screen (as the developer tools do), a player who has not accepted the privacy
+// terms is still not recorded; the answer counts from the moment it is given.
+TEST_F(StartupTest, NothingIsRecordedOfAPlayerBeforeTheyAcceptThePrivacyTerms) {
+    StartGame(false);
+    Step(120);
+    AnalConsts::TutorialStepCompleted(0);
+    EXPECT_TRUE(AnalyticsEvents().empty()) << "app_started or a step was recorded without consent";
+
+    GDRPConsent::Set(true);
+    AnalConsts::TutorialStepCompleted(0);
+    const auto events = AnalyticsEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front()["event"], std::string(AnalConsts::TUTORIAL_COMPLETE));
 }
 
 TEST_F(StartupTest, PauseAnnouncesBothWaysAndResumingDoesNothingMore) {

@@ -9,6 +9,7 @@
 #include "core/Player.h"
 #include "engine/DataFolder.h"
 #include "services/analytics/Analytics.h"
+#include "services/consent/GDRPConsent.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tutorial/TutorialManager.h"
 
@@ -16,10 +17,11 @@ namespace {
 
 using Type = TutorialManager::Type;
 
-// A player in a running game whose analytics journal can be read back.
+// A player in a running game, who has accepted the privacy terms, whose analytics journal can be read back.
 class PlayerTutorialTest : public HeadlessEngineTest {
 protected:
     PlayerTutorialTest() {
+        GDRPConsent::Set(true);
         App::Player = &player;
         App::Analytics = &analytics;
     }

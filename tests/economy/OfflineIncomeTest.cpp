@@ -7,6 +7,7 @@
 #include "core/IntExtensions.h"
 #include "core/save/SaveText.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/consent/GDRPConsent.h"
 #include "tests/economy/OfflineFixture.h"
 #include "tests/services/JournalRecords.h"
 
@@ -180,6 +181,7 @@ TEST_F(OfflineIncomeTest, CollectingWithoutABoostPaysTheAmountAsItIs) {
 }
 
 TEST_F(OfflineIncomeTest, InstalmentsRaiseTheStageOncePerDayAndAnOvershootIsLost) {
+    GDRPConsent::Set(true);
     player->inventory.AddItem(kPlanks, 1000);
 
     Storage().Upgrade();

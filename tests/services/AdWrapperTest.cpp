@@ -27,6 +27,7 @@
 #include "services/ads/StandInAdVideo.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/consent/GDRPConsent.h"
 #include "tests/services/JournalRecords.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -37,10 +38,11 @@ constexpr float kVideoSeconds = 3;
 
 // The ad wrapper on the stand-in network (its settings: loads take half a second, videos three), with the
 // dispatcher that hands results to the main thread and a player who counts watched videos. Every availability
-// change and reward on the bus is counted.
+// change and reward on the bus is counted. The player has accepted the privacy terms.
 class AdWrapperTest : public HeadlessEngineTest {
 protected:
     AdWrapperTest() {
+        GDRPConsent::Set(true);
         RegisterContentTypes();
         auto master = std::make_unique<MasterConfig>();
         auto adsConfig = std::make_unique<AdsConfig>();
@@ -272,7 +274,11 @@ public:
     }
 };
 
-using AdWrapperThreadsTest = HeadlessEngineTest;
+// A player who has accepted the privacy terms.
+class AdWrapperThreadsTest : public HeadlessEngineTest {
+protected:
+    AdWrapperThreadsTest() { GDRPConsent::Set(true); }
+};
 
 TEST_F(AdWrapperThreadsTest, AResultFromAnotherThreadReachesTheGameOnTheMainThreadInTheNextFrame) {
     engine::SceneManager::CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "services/consent/GDRPConsent.h"
 #include "services/links/DynamicLinks.h"
 #include "tests/services/AnalyticsTestFixture.h"
 
@@ -50,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(MatchStrengths, AnalyticsLinkTest,
                                            LinkCase{"Perfect", LinkMatchStrength::Perfect, true}),
                          [](const auto& instance) { return instance.param.label; });
 
-class AnalyticsStartTest : public HeadlessEngineTest {};
+// A player who has accepted the privacy terms.
+class AnalyticsStartTest : public HeadlessEngineTest {
+protected:
+    AnalyticsStartTest() { GDRPConsent::Set(true); }
+};
 
 TEST_F(AnalyticsStartTest, LinkThatOpenedTheGameIsReportedOnceAnalyticsStarts) {
     Player player;

@@ -7,13 +7,16 @@
 #include "core/Player.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/consent/GDRPConsent.h"
 #include "tests/services/JournalRecords.h"
 #include "tests/support/HeadlessEngine.h"
 
-// A running engine with a player and the game's analytics in place, as the application holds them.
+// A running engine with a player who has accepted the privacy terms and the game's analytics in place, as the
+// application holds them.
 class AnalyticsFixture : public HeadlessEngineTest {
 protected:
     AnalyticsFixture() {
+        GDRPConsent::Set(true);
         App::Player = &player;
         App::Analytics = &analytics;
     }

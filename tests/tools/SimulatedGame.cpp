@@ -11,9 +11,12 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "services/consent/GDRPConsent.h"
 #include "tools/Simulator.h"
 
+// The simulated player has accepted the privacy terms.
 SimulatedGameTest::SimulatedGameTest() {
+    GDRPConsent::Set(true);
     RegisterContentTypes();
     content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     EXPECT_EQ(content.error, "");
