@@ -103,13 +103,17 @@ engine::Routine WorldManager::PrestigeRoutine() {
     if (App::Windows) App::Windows->HideUI();
     Events::OnLevelAnimationStarted.Raise();
     co_await engine::WaitSeconds{kCloudsCloseSeconds};
-    // A prestige that could not be booked leaves the island as it was; the clouds just clear again.
     if (App::Player && PrestigeAndResetIsland(*App::Player, isSuperPrestige)) {
         if (GM* hub = GM::Instance(); hub && hub->UIOverlay()) hub->UIOverlay()->ClearAll();
         co_await LoadLevelCoroutine([this] { OnLevelLoaded(); });
-    } else {
-        OnLevelLoaded();
+        co_return;
     }
+    // A prestige that could not be booked (the gems for a super prestige went meanwhile) keeps the island as
+    // it was. The island is announced as arrived all the same, so that the clouds clear over it and the intro
+    // brings the interface back.
+    Log::Wrn("[World] The prestige could not be booked; the island stays as it was");
+    Events::OnLevelLoaded.Raise();
+    OnLevelLoaded();
 }
 
 engine::Routine WorldManager::StartupRoutine() {

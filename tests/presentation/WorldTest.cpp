@@ -201,8 +201,11 @@ TEST_F(WorldTest, ASuperPrestigeWhoseGemsAreGoneByTheCloudsKeepsTheIsland) {
     inventory->Spend(kGems, balance.superPrestigePrice);
     StepSeconds(kWholeTransition);
 
-    EXPECT_EQ(busEvents, (std::vector<std::string>{"animation started", "animation complete"}));
+    // The same island opens again: its clouds clear on the level's arrival.
+    EXPECT_EQ(busEvents,
+              (std::vector<std::string>{"animation started", "level loaded", "animation complete"}));
     EXPECT_FALSE(world->levelAnimationPlying);
+    EXPECT_FALSE(manager->BlockInteraction());
     EXPECT_EQ(world->loadedLevel, "level_01");
     EXPECT_EQ(inventory->GetAmount(kCoins), 5000);
     EXPECT_EQ(player->PrestigeLevel(), 1);
