@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "core/MRnd.h"
+#include "core/Player.h"
 #include "core/config/JsonFields.h"
 #include "core/data/Avatars.h"
 #include "core/data/DataHolder.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemConfig.h"
+#include "core/items/ItemDatabase.h"
 #include "tests/core/ConfigTestSupport.h"
 
 namespace {
@@ -157,14 +163,20 @@ TEST_F(DataHolderTest, ARecordLooksItsConfigurationUpAgainOnceTheOldOneIsGone) {
     EXPECT_FALSE(logs.Contains(engine::log::Level::Warning, "77"));
 }
 
-// Avatars: the first is for sale, the second and third are defaults.
+// Avatars: the first is for sale, the second and third are defaults, the fourth has no price.
 class AvatarManagerTest : public ConfigManagerTest {
 protected:
+    static constexpr uint64_t kGems = 7;
+    static constexpr double kCaptainPrice = 50;
+
     AvatarManagerTest() {
         auto master = std::make_unique<MasterConfig>();
-        AddConfig<AvatarConfig>(*master, 101, "Captain");
+        AddConfig<ItemConfig>(*master, kGems, "Gems");
+        AddConfig<AvatarConfig>(*master, 101, "Captain").price =
+            Price{ConfigRef<ItemConfig>(kGems), kCaptainPrice};
         AddConfig<AvatarConfig>(*master, 102, "Castaway").isDefault = true;
         AddConfig<AvatarConfig>(*master, 103, "Chief").isDefault = true;
+        AddConfig<AvatarConfig>(*master, 104, "Sailor");
         Install(std::move(master));
     }
 };
@@ -177,6 +189,7 @@ TEST_F(AvatarManagerTest, WithNoSavedChoiceTheFirstDefaultAvatarIsSelectedAndDef
     EXPECT_FALSE(avatars.GetData(101)->isBought);
     EXPECT_TRUE(avatars.GetData(102)->isBought);
     EXPECT_TRUE(avatars.GetData(103)->isBought);
+    EXPECT_TRUE(avatars.GetData(104)->isBought) << "an avatar without a price is owned from the start";
 
     const auto saved = nlohmann::json::parse(field::WriteJsonText(field::SlotOf(avatars)));
     EXPECT_EQ(saved["selectedAvatarID"], 102);
@@ -188,6 +201,46 @@ TEST_F(AvatarManagerTest, ASavedChoiceIsKept) {
     avatars.selectedAvatarID = 103;
     avatars.Initialize();
     EXPECT_EQ(avatars.selectedAvatarID, 103u);
+}
+
+// Buying pays the price once; choosing takes an owned avatar, whatever the player holds now.
+TEST_F(AvatarManagerTest, AnAvatarIsBoughtOnceForItsPriceAndOnlyOwnedOnesAreChosen) {
+    ItemDatabase items(App::Configs);
+    App::Items = &items;
+    Player player;
+    App::Player = &player;
+    AvatarManager& avatars = player.avatars;
+
+    EXPECT_FALSE(avatars.Select(101)) << "not owned yet";
+    EXPECT_FALSE(avatars.Buy(101)) << "the player holds no gems";
+    EXPECT_FALSE(avatars.GetData(101)->isBought);
+
+    player.inventory.AddItem(kGems, kCaptainPrice + 5);
+    EXPECT_TRUE(avatars.Buy(101));
+    EXPECT_TRUE(avatars.GetData(101)->isBought);
+    EXPECT_DOUBLE_EQ(player.inventory.GetAmount(kGems), 5);
+    EXPECT_FALSE(avatars.Buy(101)) << "bought already";
+    EXPECT_DOUBLE_EQ(player.inventory.GetAmount(kGems), 5);
+
+    EXPECT_TRUE(avatars.Select(101)) << "owned, though the player can't pay its price again";
+    EXPECT_EQ(avatars.selectedAvatarID, 101u);
+    EXPECT_FALSE(avatars.Select(999));
+    EXPECT_EQ(avatars.selectedAvatarID, 101u);
+    App::Player = nullptr;
+    App::Items = nullptr;
+}
+
+TEST_F(AvatarManagerTest, ARandomAvatarIsAnyOfThem) {
+    AvatarManager avatars;
+    avatars.Initialize();
+    MRnd::Seed(17);
+    std::set<uint64_t> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        const Avatar* avatar = avatars.GetRandom();
+        ASSERT_NE(avatar, nullptr);
+        drawn.insert(avatar->id);
+    }
+    EXPECT_EQ(drawn, (std::set<uint64_t>{101, 102, 103, 104}));
 }
 
 TEST_F(ConfigManagerTest, AvatarsWithoutADefaultAreWarnedAbout) {

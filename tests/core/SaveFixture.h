@@ -39,8 +39,9 @@ protected:
         Add<ItemConfig>(*master, kCoins, "Coins");
         Add<ItemConfig>(*master, kGems, "Gems");
         Add<AvatarConfig>(*master, kCastaway, "Castaway").isDefault = true;
-        Add<AvatarConfig>(*master, kCaptain, "Captain");
-        Add<AvatarConfig>(*master, kChief, "Chief");
+        // Two avatars for sale.
+        Add<AvatarConfig>(*master, kCaptain, "Captain").price = Price{ConfigRef<ItemConfig>(kGems), 50};
+        Add<AvatarConfig>(*master, kChief, "Chief").price = Price{ConfigRef<ItemConfig>(kGems), 150};
         auto& game = Add<GameConfig>(*master, 40, "Game");
         game.startingItems.push_back(Starting(kCoins, kStartingCoins));
         game.startingItems.push_back(Starting(kGems, kStartingGems));
