@@ -188,19 +188,29 @@ private:
     }
 
     bool Tap() {
-        const std::string usage = "x y, or building|buy|claim|upgrade <number or title>, or ui <object name>";
+        const std::string usage =
+            "x y, or building|buy|claim|upgrade <number or title>, or ui <object name>, or pointer";
         step_.kind = ScenarioStep::Kind::Tap;
+        if (words_.size() == 2 && words_[1] == "pointer") {
+            step_.target.kind = ScenarioTarget::Kind::TutorialPointer;
+            return true;
+        }
         if (words_.size() == 3 && ReadNumber<float>(words_[1]))
             return Point(words_[1], words_[2], step_.target.point);
         return NamedTarget(0, usage);
     }
 
     bool Swipe() {
-        const std::string usage = "x0 y0 x1 y1 frames, or building <number or title> frames";
+        const std::string usage =
+            "x0 y0 x1 y1 frames, or building <number or title> frames, or pointer frames";
         step_.kind = ScenarioStep::Kind::Swipe;
         if (words_.size() == 6 && ReadNumber<float>(words_[1])) {
             return Point(words_[1], words_[2], step_.target.point) &&
                    Point(words_[3], words_[4], step_.swipeEnd) && Frames(words_[5], step_.frames);
+        }
+        if (words_.size() == 3 && words_[1] == "pointer") {
+            step_.target.kind = ScenarioTarget::Kind::TutorialPointer;
+            return Frames(words_[2], step_.frames);
         }
         if (words_.size() < 2 || words_[1] != "building") return Usage(usage);
         return NamedTarget(1, usage) && Frames(words_.back(), step_.frames);

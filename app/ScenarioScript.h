@@ -14,7 +14,7 @@ enum class WindowID : int32_t;
 // building or one of its overlays (by its place in the buying order from 1, or its title), or an active
 // interface object by name.
 struct ScenarioTarget {
-    enum class Kind { Point, Building, BuyButton, ClaimBubble, UpgradePanel, Interface };
+    enum class Kind { Point, Building, BuyButton, ClaimBubble, UpgradePanel, Interface, TutorialPointer };
     Kind kind = Kind::Point;
     engine::Vec2 point;
     // The building's number or title, or the interface object's name.
@@ -54,8 +54,9 @@ struct ScenarioScript {
 
 // Reads a scenario, one step a line; blank lines and everything after '#' are ignored:
 //   wait <frames> | wait intro
-//   tap <x> <y> | tap building|buy|claim|upgrade <number or title> | tap ui <object name>
-//   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames> | back
+//   tap <x> <y> | tap building|buy|claim|upgrade <number or title> | tap ui <object name> | tap pointer
+//   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames> | swipe pointer <frames>
+//   back
 //   open <window name> | give coins|gems <amount> | away <seconds>[s|m|h|d]
 //   dev <developer panel action> | shot <name>
 // A first line "start loading" begins at the loading screen (and its consent popup) as a player's start does.

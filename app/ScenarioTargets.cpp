@@ -17,6 +17,7 @@
 #include "presentation/buildings/UIBuildingBuy.h"
 #include "presentation/buildings/UIBuildingUpgrade.h"
 #include "presentation/buildings/UIClaimGenerator.h"
+#include "tutorial/TutorialComponent.h"
 
 namespace {
 
@@ -101,6 +102,12 @@ std::optional<engine::Vec2> ScenarioScreenPoint(const ScenarioTarget& target, st
     if (target.kind == Kind::Point) {
         const engine::Vec2 scale = PixelsPerReferenceUnit();
         return engine::Vec2{target.point.x * scale.x, target.point.y * scale.y};
+    }
+    if (target.kind == Kind::TutorialPointer) {
+        const TutorialComponent* tutorial = TutorialComponent::Instance();
+        if (tutorial && tutorial->IsTargetVisible()) return tutorial->TargetPosition();
+        missing = "the tutorial's pointer is not shown";
+        return std::nullopt;
     }
     if (target.kind == Kind::Interface) {
         const std::optional<engine::Vec2> point = InterfacePoint(target.name);

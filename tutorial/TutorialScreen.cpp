@@ -37,8 +37,9 @@ void BuildTaskBar(engine::SceneObject& root, TutorialComponent& tutorial) {
     NoFingers(bar);
     bar.Owner().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     tutorial.taskBar = &bar.Owner();
-    tutorial.txtTaskDesc = &ui::Label(bar.Owner(), "Description", ui::Pinned({0, 1}, {36, -14}, {828, 90}),
-                                      "", kBodySize, kWhite, engine::TextAlign::Left);
+    tutorial.txtTaskDesc = &ui::Label(bar.Owner(), "Description", ui::Pinned({0, 1}, {36, -10}, {828, 100}),
+                                      "", kCaptionSize + 4, kWhite, engine::TextAlign::Left);
+    tutorial.txtTaskDesc->wrap = true;
     auto& track = ui::Panel(bar.Owner(), "Track", ui::Pinned({0, 0}, {36, 28}, kTrackSize), kTopBar, 15);
     NoFingers(track);
     auto& fill = ui::Node(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {0, 0}, kTrackSize));

@@ -41,7 +41,8 @@ void BuildConsentPopup(engine::SceneObject& root, LoadingPanel& panel) {
     ui::Label(popup.Owner(), "Title", ui::Pinned({0.5f, 1}, {0, -40}, {820, 80}), "Your privacy", kTitleSize,
               kInk);
     ui::Label(popup.Owner(), "Text", ui::Pinned({0.5f, 1}, {0, -140}, {800, 260}), kConsentText, kBodySize,
-              kInk);
+              kInk)
+        .wrap = true;
     panel.btnPolicy = &ui::Button(popup.Owner(), "PrivacyPolicy", ui::Pinned({0.5f, 0}, {0, 220}, {500, 128}),
                                   ButtonType::Blue, "Privacy policy");
     panel.btnDecline = &ui::Button(popup.Owner(), "Decline", ui::Pinned({0, 0}, {50, 50}, {370, 128}),

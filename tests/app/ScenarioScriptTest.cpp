@@ -39,14 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "demo.txt:1: '4x' is not a screen position (reference units of 1080 × 1920)"},
         BadScript{"TapOnNothingNamed", "tap tree 1",
                   "demo.txt:1: 'tap' takes x y, or building|buy|claim|upgrade <number or title>, or ui "
-                  "<object name>"},
+                  "<object name>, or pointer"},
         BadScript{"TapWithoutAName", "tap building",
                   "demo.txt:1: 'tap' takes x y, or building|buy|claim|upgrade <number or title>, or ui "
-                  "<object name>"},
+                  "<object name>, or pointer"},
         BadScript{"SwipeWithoutFrames", "swipe building 1 fast",
                   "demo.txt:1: 'fast' is not a number of frames (a whole number from 1)"},
         BadScript{"SwipeOverAnOverlay", "swipe claim 1 10",
-                  "demo.txt:1: 'swipe' takes x0 y0 x1 y1 frames, or building <number or title> frames"},
+                  "demo.txt:1: 'swipe' takes x0 y0 x1 y1 frames, or building <number or title> frames, or "
+                  "pointer frames"},
         BadScript{"BackTwice", "back 2", "demo.txt:1: 'back' takes nothing: it presses the back key once"},
         BadScript{"UnknownWindow", "open Prestig", "demo.txt:1: there is no window 'Prestig'"},
         BadScript{"GiveWood", "give wood 5", "demo.txt:1: 'give' gives coins or gems, not 'wood'"},
@@ -61,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "currency, add hard currency, build all, complete tutorial)"},
         BadScript{"ShotIntoAnotherFolder", "shot ../main",
                   "demo.txt:1: '../main' is not a picture name (letters, digits, '_' and '-')"},
+        BadScript{"LoadingAfterTheStart", "wait intro\nstart loading",
+                  "demo.txt:2: 'start loading' comes before every other step"},
         BadScript{"OnlyComments", "# nothing to do\n\n", "demo.txt: the scenario has no steps"}),
     [](const auto& bad) { return std::string(bad.param.name); });
 
@@ -98,6 +101,24 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsLine) {
     EXPECT_EQ(script.steps[9].name, "main_screen");
     EXPECT_EQ(script.steps[9].line, 10);
     EXPECT_EQ(script.steps[10].kind, Kind::Back);
+}
+
+TEST(ScenarioScript, AFirstStartAtTheLoadingScreenFollowsTheTutorialsPointer) {
+    const ScenarioScript script = ParseScenario(
+        "# a player's first start\n"
+        "start loading\n"
+        "tap pointer\n"
+        "swipe pointer 12\n",
+        "demo.txt");
+    ASSERT_EQ(script.error, "");
+    EXPECT_TRUE(script.startsAtLoadingScreen);
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, ScenarioStep::Kind::Tap);
+    EXPECT_EQ(script.steps[0].target.kind, ScenarioTarget::Kind::TutorialPointer);
+    EXPECT_EQ(script.steps[1].kind, ScenarioStep::Kind::Swipe);
+    EXPECT_EQ(script.steps[1].target.kind, ScenarioTarget::Kind::TutorialPointer);
+    EXPECT_EQ(script.steps[1].frames, 12);
+    EXPECT_FALSE(ParseScenario("wait intro\n", "demo.txt").startsAtLoadingScreen);
 }
 
 TEST(ScenarioScript, AMissingFileIsNamed) {
