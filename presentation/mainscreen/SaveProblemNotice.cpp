@@ -19,9 +19,9 @@ void SaveProblemNotice::Update() {
 }
 
 void BuildSaveProblemNotice(engine::SceneObject& interfaceRoot, SaveManager& saves) {
-    // Below the top bar and the income line, clear of both.
+    // Below the top bar, the income line and the prestige tracker, clear of all of them.
     auto& notice =
-        ui::Node(interfaceRoot, "SaveProblemNotice", ui::Pinned({0.5f, 1}, {0, -330}, {1000, 170}));
+        ui::Node(interfaceRoot, "SaveProblemNotice", ui::Pinned({0.5f, 1}, {0, -600}, {1000, 170}));
     auto& plate = ui::Panel(notice, "Plate", ui::Centered({1000, 170}), kBad, kCornerRadius);
     ui::Label(plate.Owner(), "Text", ui::Centered({940, 150}),
               "Your saved island can't be opened right now. It is kept safe,\nbut this session won't be "
