@@ -14,10 +14,11 @@ namespace {
 using namespace ui_palette;
 using engine::Vec2;
 
-constexpr Vec2 kBarSize{900, 170};
-// Below the top bar, the income and the prestige tracker, clear of the swipe combo.
-constexpr float kBarTop = 490;
-constexpr Vec2 kTrackSize{560, 30};
+constexpr Vec2 kBarSize{900, 124};
+// Below the top bar, the income and the prestige tracker, clear of the swipe combo and above the notice of a
+// save that can't be opened.
+constexpr float kBarTop = 476;
+constexpr Vec2 kTrackSize{560, 24};
 constexpr Vec2 kPointerSize{96, 128};
 constexpr engine::Color kBarColor = engine::Color::FromRgb(0x0b2238, 0.9f);
 constexpr engine::Color kGlow = engine::Color::FromRgb(0xffd60a, 0.85f);
@@ -37,21 +38,21 @@ void BuildTaskBar(engine::SceneObject& root, TutorialComponent& tutorial) {
     NoFingers(bar);
     bar.Owner().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     tutorial.taskBar = &bar.Owner();
-    tutorial.txtTaskDesc = &ui::Label(bar.Owner(), "Description", ui::Pinned({0, 1}, {36, -10}, {828, 100}),
-                                      "", kCaptionSize + 4, kWhite, engine::TextAlign::Left);
+    tutorial.txtTaskDesc = &ui::Label(bar.Owner(), "Description", ui::Pinned({0, 1}, {36, -8}, {828, 80}), "",
+                                      kCaptionSize, kWhite, engine::TextAlign::Left);
     tutorial.txtTaskDesc->wrap = true;
-    auto& track = ui::Panel(bar.Owner(), "Track", ui::Pinned({0, 0}, {36, 28}, kTrackSize), kTopBar, 15);
+    auto& track = ui::Panel(bar.Owner(), "Track", ui::Pinned({0, 0}, {36, 16}, kTrackSize), kTopBar, 12);
     NoFingers(track);
     auto& fill = ui::Node(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {0, 0}, kTrackSize));
     fill.GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     auto& fillColor = fill.AddComponent<engine::Image>();
     fillColor.color = kCoin;
-    fillColor.cornerRadius = 15;
+    fillColor.cornerRadius = 12;
     NoFingers(fillColor);
     fill.GetTransform().localScale = {0, 1, 1};
     tutorial.taskProgressBar = &fill;
-    tutorial.txtTaskProgress = &ui::Label(bar.Owner(), "Progress", ui::Pinned({1, 0}, {-36, 14}, {280, 56}),
-                                          "", kCaptionSize, kCoin, engine::TextAlign::Right);
+    tutorial.txtTaskProgress = &ui::Label(bar.Owner(), "Progress", ui::Pinned({1, 0}, {-36, 6}, {240, 44}),
+                                          "", kCaptionSize - 4, kCoin, engine::TextAlign::Right);
 }
 
 void BuildPointer(engine::SceneObject& root, TutorialComponent& tutorial) {
