@@ -43,7 +43,7 @@ void MonsterHitSparks::Draw(engine::Renderer& renderer) const {
         const engine::Vec2 at = center + Direction(angle) * reach + engine::Vec2{0, -0.3f * t * t};
         if (spark % 3 == 0) {
             const float size = view->Pixels(0.22f * (1 - t) + 0.05f);
-            renderer.DrawImage("minigames/star", Around(view->ToScreen(at), size), {1, 1, 1, 1 - t * t},
+            renderer.DrawImage("effects/star", Around(view->ToScreen(at), size), {1, 1, 1, 1 - t * t},
                                360 * t + angle * 57.3f);
         } else {
             engine::Color speck = kSpeck;
@@ -69,14 +69,14 @@ void MonsterDeathPuff::Draw(engine::Renderer& renderer) const {
         const float angle = kTau * static_cast<float>(puff) / kPuffs;
         const engine::Vec2 at = center + Direction(angle) * (size * 0.3f * swell) + engine::Vec2{0, 0.4f * t};
         const float width = view->Pixels(size * 0.42f * swell);
-        renderer.DrawImage("minigames/puff", Around(view->ToScreen(at), width), {1, 1, 1, fade}, angle * 20);
+        renderer.DrawImage("effects/puff", Around(view->ToScreen(at), width), {1, 1, 1, fade}, angle * 20);
     }
-    renderer.DrawImage("minigames/puff", Around(view->ToScreen(center), view->Pixels(size * 0.6f * swell)),
+    renderer.DrawImage("effects/puff", Around(view->ToScreen(center), view->Pixels(size * 0.6f * swell)),
                        {1, 1, 1, fade});
     for (int star = 0; star < 5; ++star) {
         const float angle = kTau * static_cast<float>(star) / 5 + t * 2;
         const engine::Vec2 at = center + Direction(angle) * (size * 0.55f * t);
-        renderer.DrawImage("minigames/star", Around(view->ToScreen(at), view->Pixels(0.3f)), {1, 1, 1, fade},
+        renderer.DrawImage("effects/star", Around(view->ToScreen(at), view->Pixels(0.3f)), {1, 1, 1, fade},
                            t * 540);
     }
 }
