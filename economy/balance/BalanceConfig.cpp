@@ -10,6 +10,7 @@
 #include "core/NumberUtils.h"
 #include "core/config/Fields.h"
 #include "core/config/MasterConfig.h"
+#include "core/items/ItemConfig.h"
 #include "core/items/Rounding.h"
 #include "core/rewards/ProgressConfigs.h"
 #include "economy/Economy.h"
@@ -187,6 +188,14 @@ bool ValidThresholds(const std::vector<LevelThreshold>& thresholds, std::string&
     return true;
 }
 
+// A currency a price or a reward is paid in: unset (0), or an item of the content.
+bool ValidCurrency(std::string_view field, uint64_t id, const MasterConfig& content, std::string& error) {
+    if (id == 0) return true;
+    const auto found = content.dConfigs.find(id);
+    if (found != content.dConfigs.end() && dynamic_cast<const ItemConfig*>(found->second)) return true;
+    return Refuse(error, std::string(field) + ": " + std::to_string(id) + " is not the id of an item");
+}
+
 }  // namespace
 
 std::vector<ScriptableConfig::IdentityField> BalanceConfig::Identity() const {
@@ -197,7 +206,9 @@ std::vector<ScriptableConfig::IdentityField> BalanceConfig::Identity() const {
 }
 
 bool BalanceConfig::Validate(const MasterConfig& content, std::string& error) const {
-    if (!ValidGenerators(generators, content, error) || !ValidThresholds(generatorThresholds, error))
+    if (!ValidGenerators(generators, content, error) || !ValidThresholds(generatorThresholds, error) ||
+        !ValidCurrency("expeditions.resetCurrency", expeditions.resetCurrency, content, error) ||
+        !ValidCurrency("npcIdea.rewardCurrency", npcIdea.rewardCurrency, content, error))
         return false;
     if (prestige.thresholds.empty()) {
         return Refuse(error,
