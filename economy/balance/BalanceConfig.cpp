@@ -24,6 +24,35 @@ double BalanceConfig::GeneratorWrapper::BaseUpgradePrice(int level) const {
     return RoundHalfToEven(upgradePriceAmount * std::pow(upgradePriceMultiplier, level));
 }
 
+double BalanceConfig::GeneratorWrapper::BaseUpgradePrice(int level, int levels) const {
+    if (levels <= 0) return 0;
+    if (levels == 1) return BaseUpgradePrice(level);
+    if (upgradePriceMultiplier == 1) return RoundHalfToEven(upgradePriceAmount * levels);
+    // expm1 and log1p keep a multiplier just above 1 exact where m ^ n − 1 would cancel.
+    const double growth = std::log1p(upgradePriceMultiplier - 1);
+    const double series = std::expm1(levels * growth) / (upgradePriceMultiplier - 1);
+    return RoundHalfToEven(upgradePriceAmount * std::pow(upgradePriceMultiplier, level) * series);
+}
+
+int BalanceConfig::GeneratorWrapper::AffordableLevels(int level, double budget, double priceFactor,
+                                                      int most) const {
+    if (most <= 0 || !(budget >= 0)) return 0;
+    const auto cost = [&](int levels) { return BaseUpgradePrice(level, levels) * priceFactor; };
+    if (!(upgradePriceAmount > 0) || !(priceFactor > 0)) return cost(most) <= budget ? most : 0;
+    // The series solved for the number of levels; rounding can put the answer one off either way.
+    const double first = upgradePriceAmount * std::pow(upgradePriceMultiplier, level) * priceFactor;
+    const double estimate = upgradePriceMultiplier == 1
+                                ? budget / first
+                                : std::log1p(budget * (upgradePriceMultiplier - 1) / first) /
+                                      std::log1p(upgradePriceMultiplier - 1);
+    int levels = std::isfinite(estimate)
+                     ? static_cast<int>(std::clamp(std::floor(estimate), 0.0, double(most)))
+                     : most;
+    while (levels < most && cost(levels + 1) <= budget) ++levels;
+    while (levels > 0 && cost(levels) > budget) --levels;
+    return levels;
+}
+
 double BalanceConfig::NPCIdeaWrapper::BaseAmount() const {
     return std::max(Economy::EarningPerSecond(true) * baseIPSMultiplier, 1.0);
 }
