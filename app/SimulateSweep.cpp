@@ -21,6 +21,7 @@
 #include "core/NumberUtils.h"
 #include "engine/JsonLimits.h"
 #include "engine/Time.h"
+#include "tools/simulator/RunRecord.h"
 
 extern char** environ;
 
@@ -136,9 +137,15 @@ std::vector<int> PrestigeMoments(const nlohmann::json& report) {
 // longest wait that began in its first half hour.
 template <typename Row>
 void IslandRows(const std::vector<nlohmann::json>& reports, const Row& row) {
+    // The islands some run left, and the one it ended on if it played that one's opening through.
     std::size_t islands = 0;
-    for (const nlohmann::json& report : reports)
-        islands = std::max(islands, report.value("openingWaits", nlohmann::json::array()).size());
+    for (const nlohmann::json& report : reports) {
+        const std::vector<int> moments = PrestigeMoments(report);
+        const int lastArrival = moments.empty() ? 0 : moments.back();
+        const bool playedOn =
+            report["simulatedSeconds"].get<int>() - lastArrival >= RunRecord::kOpeningSeconds;
+        islands = std::max(islands, moments.size() + (playedOn ? 1 : 0));
+    }
     for (std::size_t island = 0; island < islands; ++island) {
         const std::string label = "island " + std::to_string(island + 1);
         row(label + ": time to its prestige (× the one before)", [island](const nlohmann::json& report) {
