@@ -39,15 +39,18 @@ fuzz: asan-configure
 	done
 
 # The islands' balance as the simulator plays it, into docs/balance/: the comparison table of both purchase
-# policies up to the fourth island, and the payback player's timeline and plot of the first island.
-BALANCE_RUN = --prestige --until prestige-level=4 --duration 2d
+# policies through all seven islands (continuous play), the same player in daily sessions, and the in-order
+# player's timeline and plot of the whole playthrough.
+BALANCE_RUN = --prestige --until prestige-level=8 --duration 60d
 balance: setup
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS) --target pelloran
 	./build/dev/pelloran simulate $(BALANCE_RUN) --sweep docs/balance/islands-sweep.json --jobs 2 \
 		--table docs/balance/islands.md
-	./build/dev/pelloran simulate --policy payback --prestige --until prestige-level=2 --duration 3h --quiet \
-		--csv docs/balance/first-island.csv --plot docs/balance/first-island.svg
+	./build/dev/pelloran simulate --prestige --until prestige-level=8 --duration 365d \
+		--sweep docs/balance/sessions-sweep.json --jobs 2 --table docs/balance/sessions.md
+	./build/dev/pelloran simulate $(BALANCE_RUN) --quiet \
+		--csv docs/balance/playthrough.csv --plot docs/balance/playthrough.svg
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

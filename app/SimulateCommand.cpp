@@ -134,7 +134,9 @@ std::shared_ptr<Requirement> StopCondition(const std::string& until, const Maste
 }
 
 nlohmann::json ReportJson(const RunRecord& record, int simulatedSeconds) {
-    nlohmann::json report{{"simulatedSeconds", simulatedSeconds}, {"longestWait", record.LongestWait()}};
+    nlohmann::json report{{"simulatedSeconds", simulatedSeconds},
+                          {"longestWait", record.LongestWait()},
+                          {"openingWaits", record.OpeningWaits()}};
     report["milestones"] = nlohmann::json::array();
     for (const Milestone& milestone : record.Milestones()) {
         report["milestones"].push_back(

@@ -21,6 +21,7 @@
 #include "core/NumberUtils.h"
 #include "engine/JsonLimits.h"
 #include "engine/Time.h"
+#include "tools/simulator/RunRecord.h"
 
 extern char** environ;
 
@@ -124,6 +125,47 @@ double SampleAt(const nlohmann::json& report, int moment, int column) {
     return value;
 }
 
+// When each island's prestige came, from the start of the run: entry 0 ends the first island.
+std::vector<int> PrestigeMoments(const nlohmann::json& report) {
+    std::vector<int> moments;
+    for (const auto& milestone : report["milestones"])
+        if (milestone["kind"] == "prestige") moments.push_back(milestone["seconds"].get<int>());
+    return moments;
+}
+
+// Per island: how long it took to its prestige and how many times the island before it that is, and the
+// longest wait that began in its first half hour.
+template <typename Row>
+void IslandRows(const std::vector<nlohmann::json>& reports, const Row& row) {
+    // The islands some run left, and the one it ended on if it played that one's opening through.
+    std::size_t islands = 0;
+    for (const nlohmann::json& report : reports) {
+        const std::vector<int> moments = PrestigeMoments(report);
+        const int lastArrival = moments.empty() ? 0 : moments.back();
+        const bool playedOn =
+            report["simulatedSeconds"].get<int>() - lastArrival >= RunRecord::kOpeningSeconds;
+        islands = std::max(islands, moments.size() + (playedOn ? 1 : 0));
+    }
+    for (std::size_t island = 0; island < islands; ++island) {
+        const std::string label = "island " + std::to_string(island + 1);
+        row(label + ": time to its prestige (× the one before)", [island](const nlohmann::json& report) {
+            const std::vector<int> moments = PrestigeMoments(report);
+            if (island >= moments.size()) return std::string("-");
+            const int took = moments[island] - (island > 0 ? moments[island - 1] : 0);
+            std::string cell = IntExtensions::Time(took);
+            if (island == 0) return cell;
+            const int before = moments[island - 1] - (island > 1 ? moments[island - 2] : 0);
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, " (%.2f×)", before > 0 ? double(took) / before : 0.0);
+            return cell + ratio;
+        });
+        row(label + ": longest wait, first 30 minutes", [island](const nlohmann::json& report) {
+            const auto waits = report.value("openingWaits", nlohmann::json::array());
+            return island < waits.size() ? IntExtensions::Time(waits[island].get<int>()) : std::string("-");
+        });
+    }
+}
+
 std::string ComparisonTable(const std::vector<std::string>& names,
                             const std::vector<nlohmann::json>& reports) {
     std::string table = "| |";
@@ -170,6 +212,7 @@ std::string ComparisonTable(const std::vector<std::string>& names,
         });
     row("longest wait",
         [](const nlohmann::json& report) { return IntExtensions::Time(report["longestWait"].get<int>()); });
+    IslandRows(reports, row);
     return table;
 }
 

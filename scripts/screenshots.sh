@@ -13,7 +13,7 @@ mkdir -p "$out"
 # 720 columns, a phone's 720 × 1280.
 screen="810x1423x24"
 # A scenario quits the game after its last step; this many frames end a run that hangs.
-frame_limit=7200
+frame_limit=9000
 
 scenarios=("$@")
 if [ ${#scenarios[@]} -eq 0 ]; then

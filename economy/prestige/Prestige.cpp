@@ -108,6 +108,19 @@ const ShipReward* Prestige::GetShipReward() {
     return index < config->shipRewards.size() ? &config->shipRewards[index] : nullptr;
 }
 
+const ShipReward* Prestige::GetNextShipReward() {
+    const PrestigeConfig* config = Config();
+    if (!config) return nullptr;
+    const auto index = static_cast<std::size_t>(std::max(level, 0));
+    return index < config->shipRewards.size() ? &config->shipRewards[index] : nullptr;
+}
+
+bool Prestige::IsOnLastIsland() {
+    const PrestigeConfig* config = Config();
+    return config && !config->islandNames.empty() &&
+           static_cast<std::size_t>(std::max(level, 1)) >= config->islandNames.size();
+}
+
 std::string Prestige::GetCurrentIslandName() {
     const PrestigeConfig* config = Config();
     if (!config || config->islandNames.empty()) return {};

@@ -45,6 +45,11 @@ public:
     // The ship granted on arriving at the current island, or nullptr.
     const ShipReward* GetShipReward();
     bool HasShipReward() { return GetShipReward() != nullptr; }
+    // The ship a prestige from here brings (the entry of the level it leads to), or nullptr.
+    const ShipReward* GetNextShipReward();
+    // Whether the player stands on the last named island or past it: a prestige from there builds the same
+    // island again, with the bigger multiplier, instead of sailing on.
+    bool IsOnLastIsland();
     // The current island's name; past the named islands, the last name.
     std::string GetCurrentIslandName();
 

@@ -38,6 +38,13 @@ void UIPrestigeTracker::OnDisable() {
     SetPulsing(false);
 }
 
+std::string IslandLevelText(Prestige& prestige) {
+    const std::string island = prestige.GetCurrentIslandName();
+    if (!prestige.IsOnLastIsland()) return island + " - Lvl " + std::to_string(prestige.level);
+    const int rebuilds = prestige.level - static_cast<int>(prestige.Config()->islandNames.size());
+    return island + (rebuilds > 0 ? " - Rebuilt x" + std::to_string(rebuilds) : " - Last island");
+}
+
 void UIPrestigeTracker::OnItemChanged(uint64_t id) {
     if (!App::Player) return;
     const PrestigeConfig* config = App::Player->prestige.Config();
@@ -54,8 +61,7 @@ void UIPrestigeTracker::LateUpdate() {
 void UIPrestigeTracker::Refresh() {
     if (!App::Player) return;
     Prestige& prestige = App::Player->prestige;
-    if (txtLevel)
-        txtLevel->text = prestige.GetCurrentIslandName() + " - Lvl " + std::to_string(prestige.level);
+    if (txtLevel) txtLevel->text = IslandLevelText(prestige);
     if (txtPoints)
         txtPoints->text = NumberUtils::ToPrice(prestige.GetCurrentPoints()) + " / " +
                           NumberUtils::ToPrice(prestige.GetRequiredPoints());

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 
 class MButton;
+class Prestige;
 namespace engine {
 class SceneObject;
 class Text;
@@ -43,6 +44,10 @@ private:
     engine::Subscription prestigeUpgraded_;
     engine::Subscription open_;
 };
+
+// "{island} - Lvl {level}"; on the last island "{island} - Last island", and once it has been built again
+// "{island} - Rebuilt x{n}".
+std::string IslandLevelText(Prestige& prestige);
 
 // The tracker under the top bar of the main screen.
 UIPrestigeTracker& BuildPrestigeTracker(engine::SceneObject& hud);

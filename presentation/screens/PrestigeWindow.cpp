@@ -28,6 +28,14 @@ const BalanceConfig::PrestigeWrapper* PrestigeBalance() {
 
 }  // namespace
 
+const char* const kNextIslandIntro =
+    "Sail on to a new island: every building starts again, and everything you build there makes more for "
+    "ever.";
+const char* const kLastIslandIntro =
+    "This is the last island of the sea. Prestige to build it again from the first plot: everything you "
+    "build "
+    "makes more for ever.";
+
 std::string GainText(double percent) {
     // nearbyint rounds in the default mode, to nearest with halves to even.
     return "+" + offline_text::PlainNumber(std::nearbyint(percent)) + "%";
@@ -61,7 +69,9 @@ void UIPrestigeComponent::Refresh() {
     if (txtGain) txtGain->text = GainText(gainPercent);
     if (txtSuperGain) txtSuperGain->text = GainText(gainPercent * superFactor);
     if (barFill) barFill->GetTransform().localScale = {std::clamp(prestige.Percentage(), 0.f, 1.f), 1, 1};
-    if (objShip) objShip->SetActive(prestige.HasShipReward());
+    if (txtIntro) txtIntro->text = prestige.IsOnLastIsland() ? kLastIslandIntro : kNextIslandIntro;
+    // The marker promises the ship this prestige brings, which belongs to the level it leads to.
+    if (objShip) objShip->SetActive(prestige.GetNextShipReward() != nullptr);
     const bool ready = prestige.AreCriteriaMet();
     if (btnPrestige) {
         btnPrestige->Set("Prestige x1");
@@ -94,11 +104,10 @@ UIPrestigeComponent& BuildPrestigeWindow(engine::SceneObject& windows) {
     window.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Prestige";
     auto& body = frame.body;
-    auto& intro = ui::Label(body, "Intro", ui::Pinned({0.5f, 1}, {0, -30}, {820, 170}),
-                            "Sail on to a new island: every building starts again, and everything you build "
-                            "there makes more for ever.",
+    auto& intro = ui::Label(body, "Intro", ui::Pinned({0.5f, 1}, {0, -30}, {820, 170}), kNextIslandIntro,
                             kCaptionSize, kInkSoft);
     intro.wrap = true;
+    window.txtIntro = &intro;
     auto& track = ui::Panel(body, "Bar", ui::Pinned({0.5f, 1}, {0, -230}, {800, 64}), kSlot, 32);
     auto& fill = ui::Node(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {0, 0}, {800, 64}));
     auto& fillImage = fill.AddComponent<engine::Image>();

@@ -16,6 +16,7 @@ class Text;
 // prestige adds, and the normal and super prestige buttons that start the island change.
 class UIPrestigeComponent : public UIWindow {
 public:
+    engine::Ref<engine::Text> txtIntro;
     engine::Ref<engine::Text> txtProgress;
     engine::Ref<engine::Text> txtGain;
     engine::Ref<engine::Text> txtSuperGain;
@@ -41,6 +42,10 @@ private:
     engine::Subscription superPrestige_;
     engine::Subscription close_;
 };
+
+// The window's first lines: sailing on to the next island, or, on the last one, building it again.
+extern const char* const kNextIslandIntro;
+extern const char* const kLastIslandIntro;
 
 // "+{0}%" for a multiplier gain, the percentage taken to the nearest whole number, halves to the even one.
 std::string GainText(double percent);

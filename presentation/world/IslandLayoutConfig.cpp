@@ -19,6 +19,7 @@ void IslandDecoration::DescribeFields(FieldVisitor& fields) {
 void IslandLayoutConfig::DescribeFields(FieldVisitor& fields) {
     ScriptableConfig::DescribeFields(fields);
     fields("level", level);
+    fields("ground", ground);
     fields("buildings", buildings);
     fields("spots", spots);
     fields("pathPoints", pathPoints);

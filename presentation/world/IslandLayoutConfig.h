@@ -39,6 +39,8 @@ class IslandLayoutConfig : public ScriptableConfig {
 public:
     // The prestige level whose island this is, from 1.
     int level = 0;
+    // The island's ground picture under art/: its sand, grass and shallows in the island's own colours.
+    std::string ground = "island/ground";
     std::vector<IslandBuildingPlace> buildings;
     // Where villagers stop to idle or chat.
     std::vector<IslandPoint> spots;

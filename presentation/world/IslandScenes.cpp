@@ -56,7 +56,7 @@ void RegisterIslandScenes() {
 void BuildIsland(engine::Scene& scene, const IslandLayoutConfig& layout) {
     engine::SceneObject& island = scene.CreateObject(layout.name.empty() ? "Island" : layout.name);
     auto& ground = island.CreateChild("Ground").AddComponent<engine::Sprite>();
-    ground.image = "island/ground";
+    ground.image = layout.ground;
     ground.size = kGroundSize;
     ground.pivot = {0.5f, 0.5f};
     ground.sortOffset = kGroundOrder;

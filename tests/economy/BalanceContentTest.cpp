@@ -21,12 +21,15 @@ protected:
     ContentLoadResult content;
 };
 
+// The records come island by island, each island's eight buildings in buy order.
 TEST_F(BalanceContentTest, EachBuildingCostsAClearStepMoreAndOutEarnsTheOneBefore) {
     ASSERT_NE(content.master, nullptr) << content.error;
     const auto& generators = Balance().generators;
-    ASSERT_GE(generators.size(), 8u);
+    constexpr std::size_t kPerIsland = 8;
+    ASSERT_EQ(generators.size(), 7 * kPerIsland);
 
     for (std::size_t i = 1; i < generators.size(); ++i) {
+        if (i % kPerIsland == 0) continue;
         const auto& previous = generators[i - 1];
         const auto& next = generators[i];
         const double step = next.buyPriceAmount / previous.buyPriceAmount;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/App.h"
+#include "core/Events.h"
 #include "core/GM.h"
 #include "core/Player.h"
 #include "core/config/GameConfig.h"
@@ -125,5 +126,36 @@ TEST_F(ScreenPrestigeTest, TheTrackerFollowsTheCoinsAndPulsesOnceTheIslandIsRead
 
     EXPECT_TRUE(manager->IsOpened(WindowID::Prestige));
 }
+
+struct IslandCase {
+    int level;
+    const char* trackerLevel;
+    bool lastIsland;
+    bool shipMarker;
+};
+
+void PrintTo(const IslandCase& island, std::ostream* out) {
+    *out << "level " << island.level;
+}
+
+class ScreenPrestigeIslandTest : public ScreenPrestigeTest,
+                                 public ::testing::WithParamInterface<IslandCase> {};
+
+// The shipped content has seven islands, each prestige up to the seventh bringing a ship.
+TEST_P(ScreenPrestigeIslandTest, TheWindowAndTheTrackerSayWhereThePrestigeLeads) {
+    player->prestige.level = GetParam().level;
+    Events::OnPrestigeUpgraded.Raise();
+    OpenWindow();
+
+    EXPECT_EQ(tracker->txtLevel->DisplayedText(), GetParam().trackerLevel);
+    EXPECT_EQ(window->txtIntro->DisplayedText(), GetParam().lastIsland ? kLastIslandIntro : kNextIslandIntro);
+    EXPECT_EQ(window->objShip->ActiveSelf(), GetParam().shipMarker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, ScreenPrestigeIslandTest,
+                         ::testing::Values(IslandCase{1, "Palm Cove - Lvl 1", false, true},
+                                           IslandCase{6, "Pearl Atoll - Lvl 6", false, true},
+                                           IslandCase{7, "Volcano Crown - Last island", true, false},
+                                           IslandCase{9, "Volcano Crown - Rebuilt x2", true, false}));
 
 }  // namespace

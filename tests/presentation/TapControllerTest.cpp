@@ -77,7 +77,8 @@ TEST_F(BuildingIslandTest, ATapOnTheGroundIsAMapTap) {
         ++mapTaps;
     });
 
-    Tap(engine::Camera::Main()->WorldToScreen({0.4f, -0.8f, 0}));
+    // Open ground between the first island's plots.
+    Tap(engine::Camera::Main()->WorldToScreen({1.1f, -1.5f, 0}));
 
     EXPECT_EQ(mapTaps, 1);
 }

@@ -237,4 +237,22 @@ TEST(RunRecordTest, TheLongestWaitIsTheLongestStretchOfPlayBetweenTwoActions) {
     EXPECT_EQ(record.LongestWaitStart(), 5);
 }
 
+TEST(RunRecordTest, EachIslandKeepsTheLongestWaitThatBeganInItsFirstHalfHour) {
+    RunRecord record;
+    // The first island: waits of 40 s and 80 s, then one a minute to its thirtieth minute and a wait of 10
+    // minutes that begins only then.
+    for (int seconds : {0, 40}) record.NoteAction(seconds);
+    for (int seconds = 120; seconds <= RunRecord::kOpeningSeconds; seconds += 60) record.NoteAction(seconds);
+    record.NoteAction(2400);
+    // The second island from its prestige at 2500: waits of 20 s and 90 s, one a minute past its opening,
+    // then a long one.
+    record.AddMilestone(Milestone::Kind::Prestige, "2", 2500);
+    for (int seconds : {2520, 2610}) record.NoteAction(seconds);
+    for (int seconds = 2670; seconds <= 4350; seconds += 60) record.NoteAction(seconds);
+    record.NoteAction(5000);
+
+    EXPECT_EQ(record.OpeningWaits(), (std::vector<int>{80, 90}));
+    EXPECT_EQ(record.LongestWait(), 650);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/simulator/RunRecord.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -19,6 +20,10 @@ void RunRecord::Clear() {
 
 void RunRecord::AddMilestone(Milestone::Kind kind, std::string name, int seconds) {
     milestones_.push_back({kind, seconds, std::move(name)});
+    if (kind == Milestone::Kind::Prestige) {
+        islandStart_ = seconds;
+        openingWaits_.push_back(0);
+    }
 }
 
 void RunRecord::NoteAction(int seconds) {
@@ -26,6 +31,9 @@ void RunRecord::NoteAction(int seconds) {
         longestWait_ = seconds - lastAction_;
         longestWaitStart_ = lastAction_;
     }
+    const int waitStart = std::max(lastAction_, islandStart_);
+    if (waitStart - islandStart_ < kOpeningSeconds)
+        openingWaits_.back() = std::max(openingWaits_.back(), seconds - waitStart);
     lastAction_ = seconds;
 }
 

@@ -44,6 +44,12 @@ public:
     int LongestWait() const { return longestWait_; }
     // When the longest wait began.
     int LongestWaitStart() const { return longestWaitStart_; }
+    // Island by island (entry 0 is the first), the longest wait that began in the island's first half hour:
+    // the stretch where a new island must keep the player busy.
+    const std::vector<int>& OpeningWaits() const { return openingWaits_; }
+
+    // How long an island's opening lasts.
+    static constexpr int kOpeningSeconds = 30 * 60;
 
     // The timeline as CSV with a header line.
     std::string TimelineCsv() const;
@@ -54,4 +60,6 @@ private:
     int lastAction_ = 0;
     int longestWait_ = 0;
     int longestWaitStart_ = 0;
+    int islandStart_ = 0;
+    std::vector<int> openingWaits_{0};
 };
