@@ -40,7 +40,7 @@ struct ScenarioStep {
     // Give: how much; Away: how many seconds.
     double amount = 0;
     DevAction devAction{};
-    // Open: the window's name; Give: "coins" or "gems"; Shot: the picture's name.
+    // Open: the window's name; Give: "coins", "gems" or "ships"; Shot: the picture's name.
     std::string name;
 };
 
@@ -54,7 +54,7 @@ struct ScenarioScript {
 //   wait <frames> | wait intro
 //   tap <x> <y> | tap building|buy|claim|upgrade <number or title> | tap ui <object name>
 //   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames> | back
-//   open <window name> | give coins|gems <amount> | away <seconds>[s|m|h|d]
+//   open <window name> | give coins|gems|ships <amount> | away <seconds>[s|m|h|d]
 //   dev <developer panel action> | shot <name>
 ScenarioScript ParseScenario(std::string_view text, std::string_view source);
 ScenarioScript LoadScenario(const std::filesystem::path& file);

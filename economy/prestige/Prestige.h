@@ -45,6 +45,8 @@ public:
     // The ship granted on arriving at the current island, or nullptr.
     const ShipReward* GetShipReward();
     bool HasShipReward() { return GetShipReward() != nullptr; }
+    // The ship the next prestige brings (the next island's), or nullptr: none past the last one authored.
+    const ShipReward* GetNextShipReward();
     // The current island's name; past the named islands, the last name.
     std::string GetCurrentIslandName();
 
@@ -57,6 +59,8 @@ public:
 
 private:
     void OnItemChanged(uint64_t id);
+    // The ship granted on arriving at the island of that level, or nullptr.
+    const ShipReward* ShipRewardOfLevel(int islandLevel);
     double PrestigeItemAmount();
 
     Inventory& inventory_;
