@@ -202,6 +202,8 @@ const WayOut kWaysOut[] = {
      },
      "Ok"},
     {"Settings", WindowID::Settings, [](auto& game) { game.TapOpener(WindowID::Settings); }, "Close"},
+    {"Leaderboards", WindowID::Leaderboards, [](auto& game) { game.TapOpener(WindowID::Leaderboards); },
+     "Close"},
     {"OfflineStorage", WindowID::OfflineIncomeStorage,
      [](auto& game) { game.TapOpener(WindowID::OfflineIncomeStorage); }, "Close"},
     {"Prestige", WindowID::Prestige, [](auto& game) { game.TapThePrestigeTracker(); }, "Close"},
