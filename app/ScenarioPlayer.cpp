@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "activities/minigames/CocoSliveConfig.h"
 #include "activities/minigames/FishingConfig.h"
@@ -192,6 +193,10 @@ engine::Routine ScenarioPlayer::Away(const ScenarioStep& step) {
 }
 
 void ScenarioPlayer::Give(const ScenarioStep& step) const {
+    if (step.name == "ships") {
+        GiveShips(step);
+        return;
+    }
     GM* hub = GM::Instance();
     const ItemConfig* item = !hub                  ? nullptr
                              : step.name == "gems" ? hub->HardCurrencyConfig()
@@ -201,6 +206,22 @@ void ScenarioPlayer::Give(const ScenarioStep& step) const {
         return;
     }
     App::Player->inventory.AddItem(item->id, step.amount);
+}
+
+void ScenarioPlayer::GiveShips(const ScenarioStep& step) const {
+    if (!App::Player) {
+        Warn(step.line, "there is no player");
+        return;
+    }
+    // The next kinds of the fleet the player has none of yet, in the content's order.
+    int left = static_cast<int>(step.amount);
+    const std::vector<Ship*> fleet = App::Player->ships.GetAllData(ShipManager::kAllRecords);
+    for (Ship* ship : fleet) {
+        if (left == 0) break;
+        if (ship->IsActive()) continue;
+        App::Player->ships.AddNewShip(ship->id);
+        --left;
+    }
 }
 
 void ScenarioPlayer::Dev(const ScenarioStep& step) const {

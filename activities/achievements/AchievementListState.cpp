@@ -6,6 +6,27 @@
 
 namespace {
 
+std::string Goal(AchievementConfig::Type type, int threshold) {
+    const std::string count = std::to_string(threshold);
+    switch (type) {
+        case AchievementConfig::Type::AnimalsFound:
+            return "Find " + count + " animals";
+        case AchievementConfig::Type::ChestsFound:
+            return "Find " + count + " chests";
+        case AchievementConfig::Type::MonsterKilled:
+            return "Defeat " + count + " monsters";
+        case AchievementConfig::Type::InvestmentsMade:
+            return "Take up " + count + " villagers' ideas";
+        case AchievementConfig::Type::ExpeditionsCompleted:
+            return "Complete " + count + " expeditions";
+        case AchievementConfig::Type::ResearchDone:
+            return "Complete " + count + " researches";
+        case AchievementConfig::Type::GeneratorUpgraded:
+            return "Upgrade buildings " + count + " times";
+    }
+    return {};
+}
+
 AchievementRow DescribeRow(const Achievement& achievement) {
     AchievementRow row;
     row.id = achievement.id;
@@ -20,6 +41,9 @@ AchievementRow DescribeRow(const Achievement& achievement) {
     if (const AchievementConfig* config = achievement.Config()) {
         row.title = config->title;
         row.icon = config->icon;
+        row.reward = config->reward.get();
+        row.description = row.complete ? "Every goal reached"
+                                       : Goal(config->type, achievement.CurrentThreshold().value_or(0));
     }
     return row;
 }

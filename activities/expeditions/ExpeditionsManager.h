@@ -80,10 +80,14 @@ public:
     // Ends every run in progress whose time is up.
     void CheckEnded();
 
+    // The player's next daily reset moment, when completed expeditions open again.
+    Timestamp NextResetMoment() const { return resetMoment_(); }
+    // The balance's expedition numbers: prices, the video skip, the dock tables.
+    const BalanceConfig::ExpeditionWrapper& Balance() const;
+
     void DescribeFields(FieldVisitor& fields) override;
 
 private:
-    const BalanceConfig::ExpeditionWrapper& Balance() const;
     void ResetRecord(Expedition& record);
     void ResetPassedDays();
     void RepairRuns();

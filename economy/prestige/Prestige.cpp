@@ -101,18 +101,19 @@ double Prestige::GetNextMultiplier() const {
     return ModManager::Apply(gain, ModType::PrestigeMultiplier);
 }
 
-const ShipReward* Prestige::GetShipReward() {
+const ShipReward* Prestige::ShipRewardOfLevel(int islandLevel) {
     const PrestigeConfig* config = Config();
     if (!config) return nullptr;
-    const auto index = static_cast<std::size_t>(std::max(level - 1, 0));
+    const auto index = static_cast<std::size_t>(std::max(islandLevel - 1, 0));
     return index < config->shipRewards.size() ? &config->shipRewards[index] : nullptr;
 }
 
+const ShipReward* Prestige::GetShipReward() {
+    return ShipRewardOfLevel(level);
+}
+
 const ShipReward* Prestige::GetNextShipReward() {
-    const PrestigeConfig* config = Config();
-    if (!config) return nullptr;
-    const auto index = static_cast<std::size_t>(std::max(level, 0));
-    return index < config->shipRewards.size() ? &config->shipRewards[index] : nullptr;
+    return ShipRewardOfLevel(level + 1);
 }
 
 bool Prestige::IsOnLastIsland() {

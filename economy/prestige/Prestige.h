@@ -45,7 +45,7 @@ public:
     // The ship granted on arriving at the current island, or nullptr.
     const ShipReward* GetShipReward();
     bool HasShipReward() { return GetShipReward() != nullptr; }
-    // The ship a prestige from here brings (the entry of the level it leads to), or nullptr.
+    // The ship the next prestige brings (the next island's), or nullptr: none past the last one authored.
     const ShipReward* GetNextShipReward();
     // Whether the player stands on the last named island or past it: a prestige from there builds the same
     // island again, with the bigger multiplier, instead of sailing on.
@@ -62,6 +62,8 @@ public:
 
 private:
     void OnItemChanged(uint64_t id);
+    // The ship granted on arriving at the island of that level, or nullptr.
+    const ShipReward* ShipRewardOfLevel(int islandLevel);
     double PrestigeItemAmount();
 
     Inventory& inventory_;

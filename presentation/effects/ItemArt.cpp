@@ -61,8 +61,12 @@ engine::Color ItemColor(const ItemConfig& item) {
     for (const IconColor& entry : kIconColors) {
         if (entry.icon == item.icon) return entry.color;
     }
-    const auto quality = static_cast<std::size_t>(item.quality);
-    return quality < std::size(kQualityColors) ? kQualityColors[quality] : kQualityColors[0];
+    return QualityColor(item.quality);
+}
+
+engine::Color QualityColor(ItemConfig::Quality quality) {
+    const auto index = static_cast<std::size_t>(quality);
+    return index < std::size(kQualityColors) ? kQualityColors[index] : kQualityColors[0];
 }
 
 void ShowItemArt(engine::Image& image, const ItemConfig& item) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/items/ItemConfig.h"
 #include "engine/Math.h"
 
-class ItemConfig;
 namespace engine {
 class Image;
 }
@@ -16,6 +16,8 @@ std::string IconArt(std::string_view icon);
 std::string ItemIconArt(const ItemConfig& item);
 // The item's own colour: the round token that stands in for a missing icon.
 engine::Color ItemColor(const ItemConfig& item);
+// The frame colour of an item or ship of that quality.
+engine::Color QualityColor(ItemConfig::Quality quality);
 // Shows the item's icon on the image, untinted; when the icon's art file is missing, the item's round token
 // instead, after one warning per icon.
 void ShowItemArt(engine::Image& image, const ItemConfig& item);

@@ -18,6 +18,7 @@
 #include "presentation/screens/DockPanel.h"
 #include "presentation/screens/DoubleProfitsBoat.h"
 #include "presentation/screens/DoubleProfitsPopup.h"
+#include "presentation/screens/LeaderboardsWindow.h"
 #include "presentation/screens/OfflineStoragePanel.h"
 #include "presentation/screens/PrestigeTracker.h"
 #include "presentation/screens/PrestigeWindow.h"
@@ -102,6 +103,9 @@ void BuildTopBar(engine::SceneObject& hud, const GameConfig* game, MainScreen& s
     screen.gems = &AddCounter(bar.Owner(), "Gems",
                               ui::Pinned({1, 0.5f}, {-kBarMargin - kRoundOpener - 20, 10}, {300, 100}), hard,
                               "<sprite=2> {0}");
+    // Between the counters: the islands reached on this machine.
+    AddOpener(bar.Owner(), "Leaderboards", ui::Pinned({0, 0.5f}, {448, 10}, {kRoundOpener, kRoundOpener}),
+              kAchievementsIcon, nullptr, WindowID::Leaderboards);
     screen.settings = &AddOpener(bar.Owner(), "Settings",
                                  ui::Pinned({1, 0.5f}, {-kBarMargin, 10}, {kRoundOpener, kRoundOpener}),
                                  kSettingsIcon, nullptr, WindowID::Settings);
@@ -203,6 +207,7 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildSkillPopup(windows);
     BuildShopPanel(windows);
     BuildDockPanel(windows);
+    BuildLeaderboardsWindow(windows);
     screen.upgradeModeBar = &BuildUpgradeModeBar(windows, kMenuHeight).Owner();
     LetMenuWindowsTakeTurns(windows);
     BuildInfoBox(interfaceRoot);

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/effects/ItemArt.h"
+#include "presentation/effects/UIIcon.h"
 #include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
@@ -21,23 +23,28 @@ namespace {
 using namespace ui_palette;
 
 constexpr engine::Vec2 kPanelSize{1000, 1500};
-constexpr engine::Vec2 kRowSize{940, 150};
-constexpr float kRowStep = 160;
+constexpr engine::Vec2 kRowSize{940, 200};
+constexpr float kRowStep = 210;
 // Rows the list's window shows at once; more slide in under the finger.
-constexpr int kRowsShown = 7;
+constexpr int kRowsShown = 5;
 
 void BuildRow(engine::SceneObject& object) {
     AddRowFrame(object, kRowSize);
     auto& slot = object.AddComponent<UIAchievementSlot>();
-    auto& badge = ui::Panel(object, "Level", ui::Pinned({0, 0.5f}, {20, 0}, {110, 110}), kPanelHeader, 55);
-    slot.txtLevel = &ui::Label(badge.Owner(), "Text", ui::Centered({110, 110}), "", kHeadingSize, kWhite);
-    slot.txtTitle = &ui::Label(object, "Title", ui::Pinned({0, 1}, {150, -14}, {520, 56}), "", kBodySize,
+    auto& frame = ui::Panel(object, "Picture", ui::Pinned({0, 0.5f}, {20, 0}, {130, 130}), kPanel, 28);
+    slot.imgIcon = &ui::Panel(frame.Owner(), "Icon", ui::Centered({116, 116}), kWhite);
+    auto& badge = ui::Panel(frame.Owner(), "Level", ui::Pinned({1, 1}, {16, 16}, {60, 60}), kPanelHeader, 30);
+    slot.txtLevel = &ui::Label(badge.Owner(), "Text", ui::Centered({60, 60}), "", kCaptionSize, kWhite);
+    slot.txtTitle = &ui::Label(object, "Title", ui::Pinned({0, 1}, {176, -14}, {500, 52}), "", kBodySize,
                                kInk, engine::TextAlign::Left);
-    slot.barFill = &AddProgressBar(object, "Bar", ui::Pinned({0, 0}, {150, 30}, {320, 30}));
-    slot.txtProgress = &ui::Label(object, "Progress", ui::Pinned({0, 0}, {486, 22}, {200, 44}), "",
+    slot.txtDescription = &ui::Label(object, "Description", ui::Pinned({0, 1}, {176, -68}, {500, 44}), "",
+                                     kCaptionSize, kInkSoft, engine::TextAlign::Left);
+    slot.barFill = &AddProgressBar(object, "Bar", ui::Pinned({0, 0}, {176, 34}, {300, 30}));
+    slot.txtProgress = &ui::Label(object, "Progress", ui::Pinned({0, 0}, {490, 26}, {200, 44}), "",
                                   kCaptionSize, kInkSoft, engine::TextAlign::Left);
+    slot.rewardIcon = &AddItemIcon(object, "Reward", ui::Pinned({1, 1}, {-20, -12}, {200, 50}));
     slot.btnClaim =
-        &ui::Button(object, "Claim", ui::Pinned({1, 0.5f}, {-20, 0}, {220, 128}), ButtonType::Green, "Claim");
+        &ui::Button(object, "Claim", ui::Pinned({1, 0}, {-20, 10}, {220, 128}), ButtonType::Green, "Claim");
 }
 
 }  // namespace
@@ -56,6 +63,9 @@ void UIAchievementSlot::OnDisable() {
 void UIAchievementSlot::Set() {
     if (!data) return;
     if (txtTitle) txtTitle->text = data->title;
+    if (txtDescription) txtDescription->text = data->description;
+    if (imgIcon) imgIcon->sprite = IconArt(data->icon);
+    if (rewardIcon) rewardIcon->Set(data->reward);
     if (txtLevel) txtLevel->text = data->levelText;
     if (txtProgress) txtProgress->text = data->progressText;
     if (barFill) ShowProgress(*barFill, data->complete ? 1 : data->progress);

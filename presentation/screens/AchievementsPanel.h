@@ -10,16 +10,22 @@
 #include "presentation/windows/UIWindow.h"
 
 class MButton;
+class UIIcon;
 namespace engine {
+class Image;
 class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
 
-// One achievement: its level, the count towards the next threshold and the claim button once it is reached.
+// One achievement: its picture, level and goal, the count towards the goal, the reward and the claim button
+// once the goal is reached.
 class UIAchievementSlot : public UITSlot<AchievementRow> {
 public:
+    engine::Ref<engine::Image> imgIcon;
     engine::Ref<engine::Text> txtTitle;
+    engine::Ref<engine::Text> txtDescription;
+    engine::Ref<UIIcon> rewardIcon;
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<engine::Text> txtProgress;
     engine::Ref<engine::RectTransform> barFill;

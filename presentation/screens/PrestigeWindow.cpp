@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
@@ -70,7 +71,6 @@ void UIPrestigeComponent::Refresh() {
     if (txtSuperGain) txtSuperGain->text = GainText(gainPercent * superFactor);
     if (barFill) barFill->GetTransform().localScale = {std::clamp(prestige.Percentage(), 0.f, 1.f), 1, 1};
     if (txtIntro) txtIntro->text = prestige.IsOnLastIsland() ? kLastIslandIntro : kNextIslandIntro;
-    // The marker promises the ship this prestige brings, which belongs to the level it leads to.
     if (objShip) objShip->SetActive(prestige.GetNextShipReward() != nullptr);
     const bool ready = prestige.AreCriteriaMet();
     if (btnPrestige) {
@@ -95,7 +95,7 @@ void UIPrestigeComponent::RequestPrestige(bool isSuperPrestige) {
 
 UIPrestigeComponent& BuildPrestigeWindow(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "PrestigeWindow", {940, 1310});
+    PopupFrame frame = BuildPopupFrame(windows, "PrestigeWindow", {940, 1500});
     auto& window = frame.root.AddComponent<UIPrestigeComponent>();
     window.id = WindowID::Prestige;
     window.type = WindowType::Popup;
@@ -127,6 +127,8 @@ UIPrestigeComponent& BuildPrestigeWindow(engine::SceneObject& windows) {
     ui::Label(ship.Owner(), "Text", ui::Centered({600, 90}), "A new ship waits at the next island",
               kCaptionSize, kInk);
     window.objShip = &ship.Owner();
+    AddPrestigePath(body, 650);
+    AddPlayerInfo(body, "PlayerInfo", 750, 820);
     window.btnSuperPrestige = &ui::Button(body, "SuperPrestige", ui::Pinned({0.5f, 0}, {0, 330}, {700, 140}),
                                           ButtonType::Purple, "");
     window.btnPrestige =

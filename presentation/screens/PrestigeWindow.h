@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Text> txtSuperGain;
     // Scaled along x to the progress.
     engine::Ref<engine::SceneObject> barFill;
-    // Shown while arriving at the next island brings a ship.
+    // Shown only when the next prestige really brings a ship.
     engine::Ref<engine::SceneObject> objShip;
     engine::Ref<MButton> btnPrestige;
     engine::Ref<MButton> btnSuperPrestige;

@@ -13,6 +13,8 @@
 #include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
+#include "presentation/ui/ScrollReseter.h"
+#include "presentation/ui/UIScrollView.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
 #include "presentation/windows/WindowManager.h"
@@ -25,6 +27,7 @@ using namespace ui_palette;
 constexpr engine::Vec2 kPanelSize{1000, 1500};
 constexpr engine::Vec2 kRowSize{940, 168};
 constexpr float kRowStep = 180;
+// Rows the list's window shows at once; more slide in under the finger.
 constexpr int kRowsShown = 5;
 constexpr float kTimerPlateRadius = 24;
 // The caption's words beside the white time, soft enough to let the time stand out.
@@ -84,7 +87,10 @@ std::vector<QuestRow*> UIQuestsList::GetItems() {
 }
 
 void UIQuestsList::OnComplete() {
-    StackRows(slots, kRowStep, kRowsShown);
+    StackRows(slots, kRowStep);
+    // The content is as long as its rows; the scroll view around it shows the ones that fit.
+    if (auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr)
+        rect->sizeDelta.y = kRowStep * static_cast<float>(slots.size());
 }
 
 void UIQuestPopup::OnEnable() {
@@ -157,8 +163,11 @@ UIQuestPopup& BuildQuestsPanel(engine::SceneObject& windows) {
     window.mainRewardIcon = &AddItemIcon(main.Owner(), "Reward", ui::Pinned({0, 0}, {24, 12}, {240, 64}));
     window.btnClaimMain = &ui::Button(main.Owner(), "ClaimMain", ui::Pinned({1, 0.5f}, {-20, 0}, {320, 128}),
                                       ButtonType::Purple, "Claim");
-    auto& content =
-        ui::Node(body, "Content", ui::Pinned({0.5f, 1}, {0, -286}, {kRowSize.x, kRowStep * kRowsShown}));
+    auto& view =
+        ui::Node(body, "Rows", ui::Pinned({0.5f, 1}, {0, -286}, {kRowSize.x, kRowStep * kRowsShown}));
+    auto& content = ui::Node(view, "Content", ui::Pinned({0.5f, 1}, {}, {kRowSize.x, kRowStep * kRowsShown}));
+    view.AddComponent<UIScrollView>().content = content.GetComponent<engine::RectTransform>();
+    view.AddComponent<ScrollReseter>();
     auto& list = content.AddComponent<UIQuestsList>();
     list.content = &content;
     list.slot.emplace("QuestSlot", BuildRow);

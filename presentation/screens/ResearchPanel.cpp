@@ -17,6 +17,7 @@
 #include "presentation/effects/UIIcon.h"
 #include "presentation/screens/PanelRows.h"
 #include "presentation/screens/PopupFrame.h"
+#include "presentation/screens/UIMaterialList.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
@@ -26,7 +27,9 @@ namespace {
 
 using namespace ui_palette;
 
-constexpr engine::Vec2 kPanelSize{1000, 1420};
+constexpr engine::Vec2 kPanelSize{1000, 1500};
+// The materials a research asks for, as many as the content has.
+constexpr int kMaterialsShown = 6;
 constexpr engine::Vec2 kSlotSize{940, 196};
 constexpr float kSlotStep = 210;
 // A research asks at most this many materials at a level.
@@ -145,6 +148,15 @@ UIResearchPanel& BuildResearchPanel(engine::SceneObject& windows) {
     empty.wrap = true;
     list.objEmpty = &empty.Owner();
     window.list = &list;
+    auto& strip = ui::Panel(
+        frame.body, "Materials",
+        ui::Pinned({0.5f, 1}, {0, -40 - kSlotStep * kResearchListLength}, {kSlotSize.x, 76}), kSlot, 38);
+    auto& materials = strip.Owner().AddComponent<UIMaterialList>();
+    constexpr float kMaterialWidth = kSlotSize.x / kMaterialsShown;
+    for (int index = 0; index < kMaterialsShown; ++index)
+        materials.icons.emplace_back(
+            &AddItemIcon(strip.Owner(), "Material" + std::to_string(index),
+                         ui::Pinned({0, 0.5f}, {16 + kMaterialWidth * index, 0}, {kMaterialWidth - 16, 56})));
     window.btnClose = &ui::Button(frame.body, "Close", ui::Pinned({0.5f, 0}, {0, 30}, {400, 128}),
                                   ButtonType::Blue, "Close");
     return window;

@@ -3,6 +3,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
@@ -76,7 +77,7 @@ void UISettingsPopup::Refresh() {
 
 UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "SettingsPopup", {900, 1260});
+    PopupFrame frame = BuildPopupFrame(windows, "SettingsPopup", {900, 1420});
     auto& popup = frame.root.AddComponent<UISettingsPopup>();
     popup.id = WindowID::Settings;
     popup.type = WindowType::Popup;
@@ -86,15 +87,16 @@ UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
     popup.community = &frame.root.AddComponent<CommunityComponent>();
     frame.title->text = "Settings";
     auto& body = frame.body;
-    popup.btnMusic = &SettingRow(body, "Music", "Music", -40);
-    popup.btnSound = &SettingRow(body, "Sound", "Sound", -200);
-    popup.btnConsent = &SettingRow(body, "Consent", "Personalised ads", -360);
-    ui::Label(body, "Community", ui::Pinned({0.5f, 1}, {0, -540}, {780, 70}), "Join the islanders",
+    AddPlayerInfo(body, "PlayerInfo", 30, 780);
+    popup.btnMusic = &SettingRow(body, "Music", "Music", -160);
+    popup.btnSound = &SettingRow(body, "Sound", "Sound", -320);
+    popup.btnConsent = &SettingRow(body, "Consent", "Personalised ads", -480);
+    ui::Label(body, "Community", ui::Pinned({0.5f, 1}, {0, -660}, {780, 70}), "Join the islanders",
               kHeadingSize, kInk);
-    popup.btnForum = &ui::Button(body, "Forum", ui::Pinned({0.5f, 1}, {-200, -630}, {360, 140}),
+    popup.btnForum = &ui::Button(body, "Forum", ui::Pinned({0.5f, 1}, {-200, -750}, {360, 140}),
                                  ButtonType::Purple, "Forum");
     popup.btnChat =
-        &ui::Button(body, "Chat", ui::Pinned({0.5f, 1}, {200, -630}, {360, 140}), ButtonType::Purple, "Chat");
+        &ui::Button(body, "Chat", ui::Pinned({0.5f, 1}, {200, -750}, {360, 140}), ButtonType::Purple, "Chat");
     popup.btnClose =
         &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {0, 40}, {600, 140}), ButtonType::Green, "OK");
     return popup;

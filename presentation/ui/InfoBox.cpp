@@ -5,9 +5,18 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "services/notifications/Toast.h"
 
 void InfoBox::Show(std::string_view text) {
     if (InfoBox* box = Instance()) box->ShowMessage(text);
+}
+
+void InfoBox::OnEnable() {
+    toast_ = Toast::OnShown.Add([this](const std::string& text) { ShowMessage(text); });
+}
+
+void InfoBox::OnDisable() {
+    toast_ = {};
 }
 
 void InfoBox::ShowMessage(std::string_view text) {

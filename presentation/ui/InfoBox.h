@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class CanvasGroup;
@@ -20,4 +21,12 @@ public:
     // Shows the notice on the scene's box.
     static void Show(std::string_view text);
     void ShowMessage(std::string_view text);
+
+protected:
+    // The services' short notices (the rating prompt's) show in the box too.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription toast_;
 };

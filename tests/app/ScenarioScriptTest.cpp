@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "pointer frames"},
         BadScript{"BackTwice", "back 2", "demo.txt:1: 'back' takes nothing: it presses the back key once"},
         BadScript{"UnknownWindow", "open Prestig", "demo.txt:1: there is no window 'Prestig'"},
-        BadScript{"GiveWood", "give wood 5", "demo.txt:1: 'give' gives coins or gems, not 'wood'"},
+        BadScript{"GiveWood", "give wood 5", "demo.txt:1: 'give' gives coins, gems or ships, not 'wood'"},
         BadScript{"GiveNothing", "give coins -5", "demo.txt:1: '-5' is not an amount above 0"},
         BadScript{"GiveForever", "give coins inf", "demo.txt:1: 'inf' is not an amount above 0"},
         BadScript{"AwayInWeeks", "away 2w",

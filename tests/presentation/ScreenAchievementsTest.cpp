@@ -2,7 +2,9 @@
 
 #include "activities/minirewards/MiniRewardType.h"
 #include "core/Events.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/effects/UIIcon.h"
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/ui/MButton.h"
 #include "tests/presentation/ScreenPanelTest.h"
@@ -32,6 +34,10 @@ TEST_F(ScreenAchievementsTest, AReachedAchievementLeadsTheListAndItsClaimMovesIt
     EXPECT_EQ(FirstRow().txtTitle->DisplayedText(), "Treasure hunter");
     EXPECT_EQ(FirstRow().txtLevel->DisplayedText(), "1");
     EXPECT_EQ(FirstRow().txtProgress->DisplayedText(), "7/5");
+    EXPECT_EQ(FirstRow().txtDescription->DisplayedText(), "Find 5 chests");
+    EXPECT_EQ(FirstRow().imgIcon->sprite, "icons/achievements/chests");
+    EXPECT_TRUE(FirstRow().rewardIcon->Owner().ActiveSelf());
+    EXPECT_EQ(FirstRow().rewardIcon->txtAmount->DisplayedText(), "x3") << "what a claim pays";
     const double gems = Held(kGems);
 
     Tap(FirstRow().btnClaim->Owner());
@@ -42,6 +48,7 @@ TEST_F(ScreenAchievementsTest, AReachedAchievementLeadsTheListAndItsClaimMovesIt
     ASSERT_EQ(hunter.itemID, kTreasureHunter) << "2 of the next 10 chests still lead the list";
     EXPECT_EQ(hunter.txtLevel->DisplayedText(), "2");
     EXPECT_EQ(hunter.txtProgress->DisplayedText(), "7/15");
+    EXPECT_EQ(hunter.txtDescription->DisplayedText(), "Find 15 chests");
     EXPECT_FALSE(hunter.btnClaim->Interactable());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/GM.h"
@@ -7,6 +9,7 @@
 #include "core/config/GameConfig.h"
 #include "core/items/ItemConfig.h"
 #include "engine/ui/Text.h"
+#include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/PrestigeTracker.h"
 #include "presentation/screens/PrestigeWindow.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
@@ -159,3 +162,58 @@ INSTANTIATE_TEST_SUITE_P(Islands, ScreenPrestigeIslandTest,
                                            IslandCase{9, "Volcano Crown - Rebuilt x2", true, false}));
 
 }  // namespace
+
+// The shipped islands each bring a ship on arrival, up to the seventh and last; the marker promises the ship
+// of the island the prestige leads to.
+TEST_F(ScreenPrestigeTest, TheNewShipMarkerShowsOnlyWhenTheNextIslandBringsOne) {
+    struct Case {
+        int level;
+        bool promised;
+    };
+    for (const Case& island : {Case{1, true}, Case{6, true}, Case{7, false}, Case{8, false}}) {
+        player->prestige.level = island.level;
+        OpenWindow();
+        EXPECT_EQ(window->objShip->ActiveSelf(), island.promised) << "on island " << island.level;
+        EXPECT_EQ(player->prestige.GetNextShipReward() != nullptr, island.promised);
+        manager->Close(WindowID::Prestige, true);
+        StepSeconds(1);
+    }
+}
+
+TEST_F(ScreenPrestigeTest, ThePlayerCardShowsTheLevelAndTheBonusRoundedHalfToEven) {
+    struct Case {
+        int level;
+        double multiplier;
+        const char* prestige;
+        const char* bonus;
+    };
+    auto* info = engine::SceneManager::FindObjectOfType<UIPlayerInfo>(true);
+    ASSERT_NE(info, nullptr);
+    for (const Case& card :
+         {Case{1, 1, "Prestige 1", "Prestige Bonus: 0%"}, Case{2, 1.125, "Prestige 2", "Prestige Bonus: 12%"},
+          Case{3, 1.375, "Prestige 3", "Prestige Bonus: 38%"},
+          Case{5, 3.5, "Prestige 5", "Prestige Bonus: 250%"}}) {
+        player->prestige.level = card.level;
+        player->prestige.multiplier = card.multiplier;
+        OpenWindow();
+        EXPECT_EQ(info->txtPrestige->DisplayedText(), card.prestige);
+        EXPECT_EQ(info->txtBonus->DisplayedText(), card.bonus);
+        manager->Close(WindowID::Prestige, true);
+        StepSeconds(1);
+    }
+}
+
+TEST_F(ScreenPrestigeTest, ThePathShowsTheIslandsPassedTheCurrentOneAndThoseAhead) {
+    player->prestige.level = 3;
+    OpenWindow();
+
+    std::vector<UIPrestogeSlot*> slots;
+    window->Owner().GetComponentsInChildren(slots);
+    ASSERT_EQ(slots.size(), 7u) << "one stop per island";
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        const int island = static_cast<int>(index) + 1;
+        EXPECT_EQ(slots[index]->prevObj->ActiveSelf(), island < 3) << "island " << island;
+        EXPECT_EQ(slots[index]->currentObj->ActiveSelf(), island == 3) << "island " << island;
+        EXPECT_EQ(slots[index]->nextObj->ActiveSelf(), island > 3) << "island " << island;
+    }
+}

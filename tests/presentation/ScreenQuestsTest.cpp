@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "activities/minirewards/MiniRewardType.h"
 #include "core/Events.h"
 #include "engine/ui/Text.h"
 #include "presentation/screens/AchievementsPanel.h"
 #include "presentation/screens/QuestsPanel.h"
 #include "presentation/ui/MButton.h"
+#include "presentation/ui/UIScrollView.h"
 #include "tests/presentation/ScreenPanelTest.h"
 
 namespace {
@@ -78,6 +81,25 @@ TEST_F(ScreenQuestsTest, TheAchievementsButtonOpensTheAchievements) {
     StepSeconds(1);
 
     EXPECT_TRUE(manager->IsOpened(WindowID::AchievementsPopup));
+}
+
+TEST_F(ScreenQuestsTest, EveryQuestOfTheDayHasARowAndThoseBeyondTheWindowSlideIn) {
+    // Two quests more than the window's five rows.
+    player->quests.data[1];
+    player->quests.data[2];
+    const std::size_t quests = player->quests.data.Size();
+    Open(WindowID::Quests);
+
+    ASSERT_EQ(panel.list->slots.size(), quests);
+    const auto shown = std::ranges::count_if(
+        panel.list->slots, [](const auto& slot) { return slot->Owner().ActiveInHierarchy(); });
+    EXPECT_EQ(shown, 5) << "the rest wait below the window";
+    auto* scroll = panel.Owner().GetComponentInChildren<UIScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(0);
+    Step();
+    EXPECT_TRUE(panel.list->slots.back()->Owner().ActiveInHierarchy())
+        << "slid to the end, the last row shows";
 }
 
 }  // namespace

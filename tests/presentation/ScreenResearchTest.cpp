@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/App.h"
 #include "core/Player.h"
+#include "core/items/ItemConfig.h"
 #include "core/rewards/PlayerProgress.h"
 #include "economy/PlayerEconomy.h"
 #include "economy/modifiers/EconomyInputs.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/UIIcon.h"
 #include "presentation/screens/ResearchPanel.h"
+#include "presentation/screens/UIMaterialList.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
@@ -95,6 +98,26 @@ TEST_F(ScreenResearchTest, TheButtonWakesWhenThePriceArrivesAndATapBuysTheNextLe
     EXPECT_EQ(HutTools().txtLevel->DisplayedText(), "Level 2");
     EXPECT_EQ(HutTools().btnBuy->Value(), "<sprite=0> 125");
     EXPECT_FALSE(HutTools().btnBuy->Interactable());
+}
+
+TEST_F(ScreenResearchTest, TheMaterialStripShowsWhatThePlayerHoldsAndFollowsAPurchase) {
+    player->inventory.SetAmount(kPlanks, 12);
+    player->inventory.SetAmount(kCoins, 50);
+    Open();
+    auto* strip = panel->Owner().GetComponentInChildren<UIMaterialList>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->items.size(), 5u) << "the content's five materials";
+    std::size_t shown = 0;
+    for (const auto& icon : strip->icons) shown += icon->Owner().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 5u) << "the sixth icon is hidden";
+    const auto planks = std::ranges::find(strip->items, kPlanks, &ItemConfig::id) - strip->items.begin();
+    UIIcon& planksIcon = *strip->icons.at(static_cast<std::size_t>(planks));
+    EXPECT_EQ(planksIcon.txtAmount->DisplayedText(), "x12");
+
+    Tap(HutTools().btnBuy->Owner());
+    StepSeconds(1);
+
+    EXPECT_EQ(planksIcon.txtAmount->DisplayedText(), "x7") << "the tools took 5 planks";
 }
 
 }  // namespace

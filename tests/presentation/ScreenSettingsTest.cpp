@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/App.h"
+#include "core/Events.h"
 #include "engine/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/SettingsPopup.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
@@ -71,6 +74,21 @@ TEST_F(ScreenSettingsTest, TheCommunityButtonsOpenTheirPagesAndOkCloses) {
     StepSeconds(1);
 
     EXPECT_FALSE(manager->IsOpened(WindowID::Settings));
+}
+
+TEST_F(ScreenSettingsTest, TheProfileCardShowsThePrestigeLevelAndItsLastingBonus) {
+    auto* info = popup->Owner().GetComponentInChildren<UIPlayerInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->txtPrestige->DisplayedText(), "Prestige 1");
+    EXPECT_EQ(info->txtBonus->DisplayedText(), "Prestige Bonus: 0%");
+
+    player->prestige.level = 2;
+    player->prestige.multiplier = 2.5;
+    Events::OnPrestigeUpgraded.Raise();
+    Step();
+
+    EXPECT_EQ(info->txtPrestige->DisplayedText(), "Prestige 2");
+    EXPECT_EQ(info->txtBonus->DisplayedText(), "Prestige Bonus: 150%");
 }
 
 }  // namespace
