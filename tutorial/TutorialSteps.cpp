@@ -1,6 +1,7 @@
 #include "tutorial/TutorialSteps.h"
 
 #include <optional>
+#include <vector>
 
 #include "activities/expeditions/ExpeditionConfig.h"
 #include "core/App.h"
@@ -16,7 +17,10 @@
 #include "presentation/buildings/UIBuildingBuy.h"
 #include "presentation/buildings/UIBuildingUpgrade.h"
 #include "presentation/screens/DockPanel.h"
+#include "presentation/screens/ExpeditionList.h"
 #include "presentation/screens/ResearchPanel.h"
+#include "presentation/screens/ShipListPopup.h"
+#include "presentation/screens/ShipsOutList.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/windows/WindowManager.h"
 #include "tutorial/TutorialComponent.h"
@@ -168,8 +172,37 @@ void CompleteExpeditionStep::Begin() {
     Set();
 }
 
-// The slot's one button starts the expedition, skips its waiting and claims it; once it is claimed the way
-// out of the panel is the menu button that opened it.
+namespace {
+
+// The first ship the free crew can sail, in the ship list.
+engine::SceneObject* FirstShipThatCanSail() {
+    UIWindow* shown = App::Windows ? App::Windows->Get(WindowID::ShipListPopup) : nullptr;
+    if (!shown) return nullptr;
+    std::vector<UIShipSlot*> slots;
+    shown->Owner().GetComponentsInChildren(slots);
+    for (UIShipSlot* slot : slots) {
+        MButton* button = slot->btnSelect.Get();
+        if (button && button->Interactable() && button->Owner().ActiveInHierarchy()) return &button->Owner();
+    }
+    return nullptr;
+}
+
+// The row of the ship at sea on the expedition, in the dock.
+UIShipOnExpeditionSlot* ShipAtSeaOn(uint64_t expeditionID) {
+    UIWindow* shown = App::Windows ? App::Windows->Get(WindowID::Expeditions) : nullptr;
+    if (!shown) return nullptr;
+    std::vector<UIShipOnExpeditionSlot*> slots;
+    shown->Owner().GetComponentsInChildren(slots);
+    for (UIShipOnExpeditionSlot* slot : slots) {
+        if (slot->data && slot->data->expeditionID == expeditionID) return slot;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The expedition's Send button, then the ship in the ship list, then the ship's skip and its claim; once it
+// is claimed the way out of the panel is the menu button that opened it.
 void CompleteExpeditionStep::Set() {
     const bool panelOpen = IsOpened(WindowID::Expeditions);
     Driver().SetTaskVisibility(!panelOpen && !IsOpened(WindowID::ShipListPopup));
@@ -182,9 +215,17 @@ void CompleteExpeditionStep::Set() {
     }
     if (record->state == ExpeditionState::Completed) {
         target_ = panelOpen ? menu : nullptr;
-    } else if (panelOpen) {
+    } else if (IsOpened(WindowID::ShipListPopup)) {
+        target_ = FirstShipThatCanSail();
+    } else if (panelOpen && record->state == ExpeditionState::NotStarted) {
         auto* slot = SlotShowing<UIExpeditionSlot>(WindowID::Expeditions, expeditionConfig.id);
-        target_ = slot ? OwnerOf(slot->btnAction.Get()) : nullptr;
+        target_ = slot ? OwnerOf(slot->btnSelect.Get()) : nullptr;
+    } else if (panelOpen) {
+        UIShipOnExpeditionSlot* ship = ShipAtSeaOn(expeditionConfig.id);
+        MButton* button = !ship                                          ? nullptr
+                          : record->state == ExpeditionState::InProgress ? ship->btnGemSkip.Get()
+                                                                         : ship->btnClaim.Get();
+        target_ = OwnerOf(button);
     } else {
         target_ = menu;
     }

@@ -10,6 +10,7 @@
 #include "core/ThreadDispatcher.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,7 @@
 #include "services/ads/RewardedVideo.h"
 #include "services/ads/StandInAdNetwork.h"
 #include "services/ads/StandInAdVideo.h"
+#include "services/consent/GDRPConsent.h"
 #include "tests/presentation/ScreenPanelTest.h"
 
 namespace {
@@ -54,13 +56,20 @@ protected:
         engine::SceneManager::CreateObject("AdWrapper")
             .AddComponent<AdWrapper>(std::make_unique<StandInAdNetwork>());
         StartWindowManager();
+        // Until the tutorial is over the dock offers only the tutorial's expedition, and no video loads
+        // before the player has consented.
+        player->tutorial.CompleteAll();
+        GDRPConsent::Set(true);
         player->GlobalResetTimestamp();
         // As the game does once the player is loaded: the end check runs twice a second from now on.
         player->expeditions.Resume();
         player->ships.AddNewShip(kRaft);
         shipList = engine::SceneManager::FindObjectOfType<UIShipListPopup>(true);
     }
-    ~ScreenDockTest() override { RewardedVideo::Install(nullptr); }
+    ~ScreenDockTest() override {
+        RewardedVideo::Install(nullptr);
+        engine::KeyValueStore::DeleteKey(GDRPConsent::KEY);
+    }
 
     ExpeditionsManager& Expeditions() { return player->expeditions; }
     const Expedition& Record(uint64_t id) { return *Expeditions().data.Find(id); }
