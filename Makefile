@@ -76,3 +76,9 @@ monkey: build
 .PHONY: kill-test
 kill-test: build
 	@python3 scripts/kill-test.py --game build/dev/pelloran --kills 500
+
+# The first minute of a new game recorded through SDL's disk sound driver and checked: music throughout, a
+# click and a collect where the scenario makes them. Keeps the recording in build/sound-capture/.
+.PHONY: sound-capture
+sound-capture: build
+	@bash scripts/sound-capture.sh

@@ -7,6 +7,7 @@
 #include "activities/minigames/MonsterFightConfig.h"
 #include "activities/minirewards/MiniRewardsConfig.h"
 #include "activities/quests/QuestConfig.h"
+#include "core/audio/AudioEntry.h"
 #include "core/config/GameConfig.h"
 #include "core/config/KindRegistry.h"
 #include "core/config/NameListConfig.h"
@@ -58,6 +59,8 @@ void RegisterContentTypes() {
     Configs::Register<MonsterFightConfig>("MonsterFightConfig");
     Configs::Register<CocoSliveConfig>("CocoSliveConfig");
     Configs::Register<FishingConfig>("FishingConfig");
+    Configs::Register<AudioEntry>("AudioEntry");
+    Configs::Register<AudioConfig>("AudioConfig");
 
     using Rewards = KindRegistry<Reward>;
     Rewards::Register<ItemReward>("ItemReward");
