@@ -38,6 +38,8 @@ public:
     // Writes App::Player and the settings. False (with an error in the log) when the player wasn't written;
     // the last good file is then untouched and the game goes on.
     bool Save();
+    // Whether this run writes no save, because a save is there that couldn't be opened.
+    bool SavingBlocked() const { return !savingBlocked_.empty(); }
     // Deletes the save file and its backup; files kept aside stay.
     static void DeleteAll();
     // Puts the text of App::Player on the clipboard, for looking into a player's state.

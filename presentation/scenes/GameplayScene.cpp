@@ -22,6 +22,7 @@
 #include "presentation/audio/AudioWrapper.h"
 #include "presentation/effects/RewardPresentation.h"
 #include "presentation/mainscreen/MainScreen.h"
+#include "presentation/mainscreen/SaveProblemNotice.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/minirewards/TreasurePresentation.h"
 #include "presentation/ui/UIOverlayManager.h"
@@ -55,11 +56,11 @@ Interface BuildInterface(engine::Scene& scene) {
     return {root, windows, popupBackground};
 }
 
-void BuildApplication(engine::Scene& scene, const Interface& interface,
-                      std::unique_ptr<MasterConfig> content) {
+SaveManager& BuildApplication(engine::Scene& scene, const Interface& interface,
+                              std::unique_ptr<MasterConfig> content) {
     auto& app = scene.CreateObject("App");
     app.AddComponent<App>();
-    app.AddComponent<SaveManager>();
+    auto& saves = app.AddComponent<SaveManager>();
     app.CreateChild("ConfigManager").AddComponent<ConfigManager>(std::move(content));
     app.CreateChild("InputManager").AddComponent<InputManager>();
     app.CreateChild("PoolManager").AddComponent<PoolManager>();
@@ -72,6 +73,7 @@ void BuildApplication(engine::Scene& scene, const Interface& interface,
     windows.canvasGroup = interface.root.GetComponent<engine::CanvasGroup>();
     windows.mainCanvas = interface.root.GetComponent<engine::Canvas>();
     windows.popupBG = &interface.popupBackground;
+    return saves;
 }
 
 // The scene hub learns which items are the currencies from the game configuration.
@@ -115,7 +117,7 @@ void GameplayScene::Register(std::unique_ptr<MasterConfig> content) {
 void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> content) {
     const Interface interface = BuildInterface(scene);
     const GameConfig* game = FindGameConfig(content.get());
-    BuildApplication(scene, interface, std::move(content));
+    SaveManager& saves = BuildApplication(scene, interface, std::move(content));
     BuildSceneHub(scene, game);
     BuildServices(scene);
     AddDeveloperTools(scene, interface.root);
@@ -126,4 +128,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildMiniRewards(scene);
     KeepOverlaysClearOfTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
+    BuildSaveProblemNotice(interface.root, saves);
 }
