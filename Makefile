@@ -82,3 +82,9 @@ kill-test: build
 .PHONY: sound-capture
 sound-capture: build
 	@bash scripts/sound-capture.sh
+
+# SDL2, FreeType, SDL2_ttf, SDL2_mixer and SDL2_image for the browser, from Debian's source packages built
+# with Debian's Emscripten into build/web/sysroot (docs/web.md).
+.PHONY: web-libraries
+web-libraries:
+	@JOBS=$(JOBS) bash scripts/web/libraries.sh
