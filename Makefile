@@ -80,6 +80,12 @@ monkey: build
 kill-test: build
 	@python3 scripts/kill-test.py --game build/dev/pelloran --kills 500
 
+# The first minute of a new game recorded through SDL's disk sound driver and checked: music throughout, a
+# click and a collect where the scenario makes them. Keeps the recording in build/sound-capture/.
+.PHONY: sound-capture
+sound-capture: build
+	@bash scripts/sound-capture.sh
+
 # SDL2, FreeType, SDL2_ttf, SDL2_mixer and SDL2_image for the browser, from Debian's source packages built
 # with Debian's Emscripten into build/web/sysroot (docs/web.md).
 .PHONY: web-libraries

@@ -1,6 +1,7 @@
 #include "app/ScenarioPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "presentation/windows/WindowManager.h"
 #include "tools/debug/DebugPanel.h"
@@ -96,8 +98,15 @@ void ScenarioPlayer::OnDestroy() {
     if (clock_) engine::clock::Install(&clock_->Base());
 }
 
+// Each step's start is logged in real seconds since the game started, so what the window showed or played
+// can be matched to the step that caused it.
 engine::Routine ScenarioPlayer::PlayAll() {
-    for (const ScenarioStep& step : steps) co_await Play(step);
+    for (const ScenarioStep& step : steps) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.3f", engine::Time::RealtimeSinceStartup());
+        Log::Msg("[Scenario] Line " + std::to_string(step.line) + " starts at " + at + " s");
+        co_await Play(step);
+    }
     Log::Msg("[Scenario] Every step is done; the game quits");
     engine::Application::Quit();
 }

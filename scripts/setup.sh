@@ -10,7 +10,8 @@ packages=(
     libfontconfig-dev fonts-dejavu-core
     nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb python3
+    fluidsynth fluid-soundfont-gm sox libsox-fmt-base
+    xvfb python3 python3-numpy
 )
 
 missing=()

@@ -32,8 +32,15 @@ constexpr float kDeathShakePower = 3;
 // World units a camera shake of power 1 moves the view.
 constexpr float kShakeUnitsPerPower = 0.08f;
 
+constexpr float kFightMusicFadeSeconds = 0.5f;
+constexpr float kIslandMusicFadeSeconds = 0.2f;
+
 void PlaySound(const char* entry) {
     if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entry);
+}
+
+void PlayMusic(const char* entry, float fadeSeconds) {
+    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->PlayMusic(entry, fadeSeconds);
 }
 
 }  // namespace
@@ -121,6 +128,7 @@ engine::Routine MiniGameMonsterFight::Prepare() {
     }
     co_await engine::WaitSeconds{0.5f};
 
+    PlayMusic("fightLoop", kFightMusicFadeSeconds);
     if (const engine::Camera* camera = engine::Camera::Main()) {
         cameraStart_ = camera->GetTransform().localPosition;
     }
@@ -149,6 +157,7 @@ engine::Routine MiniGameMonsterFight::TimeEnd() {
     if (ui) ui->SetTimer("");
     Events::OnMiniGameEnded.Raise(fight->id);
     Events::OnMonsterKilled.Raise();
+    PlayMusic("musicTrack_01", kIslandMusicFadeSeconds);
     ShakeCamera(kDeathShakeSeconds, kDeathShakePower);
     co_await engine::WaitSeconds{0.1f};
 

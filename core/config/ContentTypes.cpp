@@ -7,6 +7,7 @@
 #include "activities/minigames/MonsterFightConfig.h"
 #include "activities/minirewards/MiniRewardsConfig.h"
 #include "activities/quests/QuestConfig.h"
+#include "core/audio/AudioEntry.h"
 #include "core/config/GameConfig.h"
 #include "core/config/KindRegistry.h"
 #include "core/config/NameListConfig.h"
@@ -60,6 +61,8 @@ void RegisterContentTypes() {
     Configs::Register<CocoSliveConfig>("CocoSliveConfig");
     Configs::Register<FishingConfig>("FishingConfig");
     Configs::Register<TutorialConfig>("TutorialConfig");
+    Configs::Register<AudioEntry>("AudioEntry");
+    Configs::Register<AudioConfig>("AudioConfig");
 
     using Rewards = KindRegistry<Reward>;
     Rewards::Register<ItemReward>("ItemReward");

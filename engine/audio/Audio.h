@@ -17,7 +17,8 @@ struct Voice {
 };
 
 // The platform's sound: clips loaded by name, one-shot sounds, one looping track per group with fades, and
-// volumes (linear gains 0..1) per group and for everything. Unknown clips are refused with a warning.
+// volumes (linear gains 0..1) per group and for everything. Unknown clips are refused with a warning. A pitch
+// above 1 plays a clip faster and higher, below 1 slower and lower.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -30,17 +31,22 @@ public:
     virtual int LoadClips(const std::filesystem::path& folder) = 0;
     virtual bool HasClip(std::string_view clip) const = 0;
 
-    virtual Voice PlayOneShot(std::string_view clip, AudioGroup group, float volume) = 0;
+    virtual Voice PlayOneShot(std::string_view clip, AudioGroup group, float volume, float pitch) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void Stop(Voice voice) = 0;
+    // Changes the volume of a playing one-shot.
+    virtual void SetVoiceVolume(Voice voice, float volume) = 0;
 
     // Starts the clip looping as the group's track, fading in from silence to the volume; a track the group
     // was already looping fades out over the same time, so the two cross-fade.
-    virtual void PlayLoop(AudioGroup group, std::string_view clip, float volume, float fadeSeconds) = 0;
+    virtual void PlayLoop(AudioGroup group, std::string_view clip, float volume, float pitch,
+                          float fadeSeconds) = 0;
     // Fades the group's track out and stops it; the next PlayLoop starts its clip from the beginning.
     virtual void StopLoop(AudioGroup group, float fadeSeconds) = 0;
     // The clip the group is looping, or empty when it is silent or fading out.
     virtual std::string LoopClip(AudioGroup group) const = 0;
+    // Changes the volume of the group's track, under its fade.
+    virtual void SetLoopVolume(AudioGroup group, float volume) = 0;
 
     virtual void SetGroupVolume(AudioGroup group, float gain) = 0;
     virtual float GroupVolume(AudioGroup group) const = 0;

@@ -54,6 +54,10 @@ const LoopTracks::Track* LoopTracks::Current(AudioGroup group) const {
     return found == tracks_.end() ? nullptr : &*found;
 }
 
+void LoopTracks::SetVolume(AudioGroup group, float volume) {
+    if (Track* current = CurrentTrack(group)) current->volume = volume;
+}
+
 std::vector<uint64_t> LoopTracks::RemoveFadedOut(double now) {
     std::vector<uint64_t> removed;
     std::erase_if(tracks_, [&](const Track& track) {

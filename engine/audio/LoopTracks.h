@@ -32,6 +32,7 @@ public:
     const Track& Start(AudioGroup group, std::string clip, float volume, float fadeSeconds, double now);
     void Stop(AudioGroup group, float fadeSeconds, double now);
     const Track* Current(AudioGroup group) const;
+    void SetVolume(AudioGroup group, float volume);
     // Drops the tracks that have faded out completely and returns their ids.
     std::vector<uint64_t> RemoveFadedOut(double now);
     const std::vector<Track>& All() const { return tracks_; }

@@ -21,12 +21,12 @@ bool NullAudio::Knows(std::string_view clip) const {
     return false;
 }
 
-Voice NullAudio::PlayOneShot(std::string_view clip, AudioGroup, float) {
+Voice NullAudio::PlayOneShot(std::string_view clip, AudioGroup, float, float) {
     if (!Knows(clip)) return {};
     return {nextVoice_++};
 }
 
-void NullAudio::PlayLoop(AudioGroup group, std::string_view clip, float, float) {
+void NullAudio::PlayLoop(AudioGroup group, std::string_view clip, float, float, float) {
     if (Knows(clip)) loops_[static_cast<std::size_t>(group)] = clip;
 }
 

@@ -18,13 +18,16 @@ public:
     int LoadClips(const std::filesystem::path& folder) override;
     bool HasClip(std::string_view clip) const override;
 
-    Voice PlayOneShot(std::string_view clip, AudioGroup group, float volume) override;
+    Voice PlayOneShot(std::string_view clip, AudioGroup group, float volume, float pitch) override;
     bool IsPlaying(Voice) const override { return false; }
     void Stop(Voice) override {}
+    void SetVoiceVolume(Voice, float) override {}
 
-    void PlayLoop(AudioGroup group, std::string_view clip, float volume, float fadeSeconds) override;
+    void PlayLoop(AudioGroup group, std::string_view clip, float volume, float pitch,
+                  float fadeSeconds) override;
     void StopLoop(AudioGroup group, float fadeSeconds) override;
     std::string LoopClip(AudioGroup group) const override;
+    void SetLoopVolume(AudioGroup, float) override {}
 
     void SetGroupVolume(AudioGroup group, float gain) override { levels_.SetGroup(group, gain); }
     float GroupVolume(AudioGroup group) const override { return levels_.Group(group); }

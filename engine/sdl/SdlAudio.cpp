@@ -9,11 +9,14 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/audio/ClipFolder.h"
+#include "engine/sdl/Resample.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr int kInitialChannels = 16;
+// Pitches are rounded to hundredths, so a clip is resampled for a handful of pitches at most.
+constexpr float kPitchSteps = 100;
 
 int MixVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -44,6 +47,10 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
     }
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
     audio->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)));
+    int frequency = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &audio->outputChannels_);
+    audio->sixteenBit_ = format == AUDIO_S16SYS;
     return audio;
 }
 
@@ -58,7 +65,10 @@ SdlAudio::~SdlAudio() {
 int SdlAudio::LoadClips(const std::filesystem::path& folder) {
     int added = 0;
     for (ClipFile& file : FindClipFiles(folder)) {
-        added += clips_.try_emplace(std::move(file.name), Clip{std::move(file.path), nullptr}).second ? 1 : 0;
+        added +=
+            clips_.try_emplace(std::move(file.name), Clip{std::move(file.path), nullptr, false, {}}).second
+                ? 1
+                : 0;
     }
     return added;
 }
@@ -67,13 +77,35 @@ bool SdlAudio::HasClip(std::string_view clip) const {
     return clips_.contains(clip);
 }
 
-Mix_Chunk* SdlAudio::Chunk(std::string_view name) {
+Mix_Chunk* SdlAudio::Chunk(std::string_view name, float pitch) {
     const auto found = clips_.find(name);
     if (found == clips_.end()) {
         log::Warning("[Audio] Unknown sound '" + std::string(name) + "'");
         return nullptr;
     }
-    Clip& clip = found->second;
+    const int hundredths = static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.f) * kPitchSteps));
+    if (hundredths == static_cast<int>(kPitchSteps) || !sixteenBit_) return Decoded(found->second);
+    return Pitched(found->second, hundredths);
+}
+
+Mix_Chunk* SdlAudio::Pitched(Clip& clip, int hundredths) {
+    auto found = clip.pitched.find(hundredths);
+    if (found != clip.pitched.end()) return found->second.chunk.get();
+    Mix_Chunk* original = Decoded(clip);
+    if (!original) return nullptr;
+    PitchedChunk pitched;
+    const std::span samples(reinterpret_cast<const int16_t*>(original->abuf),
+                            original->alen / sizeof(int16_t));
+    pitched.samples = Resample(samples, outputChannels_, static_cast<float>(hundredths) / kPitchSteps);
+    pitched.chunk = std::make_unique<Mix_Chunk>();
+    pitched.chunk->allocated = 0;
+    pitched.chunk->abuf = reinterpret_cast<Uint8*>(pitched.samples.data());
+    pitched.chunk->alen = static_cast<Uint32>(pitched.samples.size() * sizeof(int16_t));
+    pitched.chunk->volume = MIX_MAX_VOLUME;
+    return clip.pitched.emplace(hundredths, std::move(pitched)).first->second.chunk.get();
+}
+
+Mix_Chunk* SdlAudio::Decoded(Clip& clip) {
     if (!clip.chunk && !clip.failed) {
         // The file is closed here rather than by the mixer, which leaks it when the format is unknown.
         if (SDL_RWops* file = SDL_RWFromFile(clip.path.string().c_str(), "rb")) {
@@ -102,8 +134,8 @@ int SdlAudio::StartChannel(Mix_Chunk* chunk, bool looping, float gain) {
     return channel;
 }
 
-Voice SdlAudio::PlayOneShot(std::string_view clip, AudioGroup group, float volume) {
-    Mix_Chunk* chunk = Chunk(clip);
+Voice SdlAudio::PlayOneShot(std::string_view clip, AudioGroup group, float volume, float pitch) {
+    Mix_Chunk* chunk = Chunk(clip, pitch);
     if (!chunk) return {};
     const int channel = StartChannel(chunk, false, volume * levels_.Effective(group));
     if (channel < 0) return {};
@@ -131,14 +163,27 @@ void SdlAudio::Stop(Voice voice) {
     channels_[static_cast<std::size_t>(channel)] = {};
 }
 
-void SdlAudio::PlayLoop(AudioGroup group, std::string_view clip, float volume, float fadeSeconds) {
-    Mix_Chunk* chunk = Chunk(clip);
+void SdlAudio::PlayLoop(AudioGroup group, std::string_view clip, float volume, float pitch,
+                        float fadeSeconds) {
+    Mix_Chunk* chunk = Chunk(clip, pitch);
     if (!chunk) return;
     const double now = Now();
     const LoopTracks::Track& track = loops_.Start(group, std::string(clip), volume, fadeSeconds, now);
     const int channel = StartChannel(chunk, true, track.LevelAt(now) * volume * levels_.Effective(group));
     if (channel >= 0) channels_[static_cast<std::size_t>(channel)] = {0, track.id, group, volume};
     Update();
+}
+
+void SdlAudio::SetVoiceVolume(Voice voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    channels_[static_cast<std::size_t>(channel)].volume = volume;
+    ApplyVolumes();
+}
+
+void SdlAudio::SetLoopVolume(AudioGroup group, float volume) {
+    loops_.SetVolume(group, volume);
+    ApplyVolumes();
 }
 
 void SdlAudio::StopLoop(AudioGroup group, float fadeSeconds) {
@@ -182,7 +227,8 @@ void SdlAudio::ApplyVolumes() {
             const auto track = std::find_if(tracks.begin(), tracks.end(), [&](const LoopTracks::Track& t) {
                 return t.id == use.loopTrack;
             });
-            gain *= track == tracks.end() ? 0 : track->LevelAt(now);
+            gain = track == tracks.end() ? 0
+                                         : track->volume * levels_.Effective(use.group) * track->LevelAt(now);
         } else if (use.voice == 0) {
             continue;
         }

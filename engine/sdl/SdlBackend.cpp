@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/SoundFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FrameCapture.h"
@@ -81,6 +82,7 @@ public:
         std::string reason;
         audio_ = SdlAudio::Open(reason);
         if (audio_) {
+            audio_->LoadClips(SoundFolder());
             Audio::Install(audio_.get());
         } else {
             log::Warning("[Audio] No sound device opened, playing silently: " + reason);

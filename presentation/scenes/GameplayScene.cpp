@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/audio/AudioWrapper.h"
 #include "presentation/effects/RewardPresentation.h"
 #include "presentation/mainscreen/MainScreen.h"
 #include "presentation/mainscreen/SaveProblemNotice.h"
@@ -66,7 +67,9 @@ SaveManager& BuildApplication(engine::Scene& scene, const Interface& interface,
     app.CreateChild("InputManager").AddComponent<InputManager>();
     app.CreateChild("PoolManager").AddComponent<PoolManager>();
     app.CreateChild("ThreadDispatcher").AddComponent<ThreadDispatcher>();
-    app.CreateChild("AudioManager").AddComponent<AudioManager>();
+    auto& audio = app.CreateChild("AudioManager");
+    audio.AddComponent<AudioWrapper>();
+    audio.AddComponent<AudioManager>();
     auto& windows = app.CreateChild("WindowManager").AddComponent<WindowManager>();
     windows.parent = &interface.windows;
     windows.canvasGroup = interface.root.GetComponent<engine::CanvasGroup>();

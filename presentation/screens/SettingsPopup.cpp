@@ -1,8 +1,16 @@
 #include "presentation/screens/SettingsPopup.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/App.h"
 #include "engine/KeyValueStore.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "presentation/audio/AudioManager.h"
 #include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/PopupFrame.h"
 #include "presentation/ui/MButton.h"
@@ -14,47 +22,78 @@
 
 namespace {
 
-void Toggle(std::string_view volumeKey) {
-    const float volume = UISettingsPopup::IsOn(volumeKey) ? 0 : UISettingsPopup::kDefaultVolume;
-    engine::KeyValueStore::SetFloat(volumeKey, volume);
-    engine::KeyValueStore::Save();
-}
+constexpr engine::Vec2 kTrackSize{420, 36};
+constexpr float kHandleSize = 84;
 
-const char* OnOff(bool on) {
-    return on ? "On" : "Off";
-}
-
-MButton& SettingRow(engine::SceneObject& body, const char* name, const char* caption, float y) {
+void Caption(engine::SceneObject& body, const char* name, const char* caption, float y) {
     using namespace ui_palette;
-    ui::Label(body, std::string(name) + "Caption", ui::Pinned({0, 1}, {60, y}, {440, 140}), caption,
+    ui::Label(body, std::string(name) + "Caption", ui::Pinned({0, 1}, {60, y}, {340, 140}), caption,
               kBodySize, kInk, engine::TextAlign::Left);
-    return ui::Button(body, name, ui::Pinned({1, 1}, {-60, y}, {300, 140}), ButtonType::Blue, "");
+}
+
+// A rounded track with a blue fill up to the value and a round white handle on it, a fingertip tall.
+engine::Slider& VolumeRow(engine::SceneObject& body, const char* name, const char* caption, float y) {
+    using namespace ui_palette;
+    Caption(body, name, caption, y);
+    engine::SceneObject& row = ui::Node(body, name, ui::Pinned({1, 1}, {-80, y}, {kTrackSize.x, 140}));
+    // The row's full height catches the finger; the track is drawn across its middle.
+    ui::Panel(row, "Hit", ui::Centered({kTrackSize.x + kHandleSize, 140}), {0, 0, 0, 0});
+    auto& track = ui::Panel(row, "Track", ui::Centered(kTrackSize), kSlot, kTrackSize.y / 2);
+    auto& fill =
+        ui::Panel(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {}, kTrackSize), kBlue, kTrackSize.y / 2);
+    auto& handle =
+        ui::Panel(row, "Handle", ui::Centered({kHandleSize, kHandleSize}), kPanelEdge, kHandleSize / 2);
+    ui::Panel(handle.Owner(), "Knob", ui::Centered({kHandleSize - 12, kHandleSize - 12}), kWhite,
+              (kHandleSize - 12) / 2);
+    auto& slider = row.AddComponent<engine::Slider>();
+    slider.fill = fill.Owner().GetComponent<engine::RectTransform>();
+    slider.handle = handle.Owner().GetComponent<engine::RectTransform>();
+    return slider;
+}
+
+// Stores the slider's position and sets its channel's level from it.
+engine::Subscription Bind(engine::Ref<engine::Slider>& slider, std::string_view key,
+                          void (AudioManager::*setLevel)(float)) {
+    if (!slider) return {};
+    return slider->onValueChanged.Add([key, setLevel](float value) {
+        engine::KeyValueStore::SetFloat(key, value);
+        if (App::Audio) (App::Audio->*setLevel)(UISettingsPopup::Decibels(value));
+        engine::KeyValueStore::Save();
+    });
 }
 
 }  // namespace
 
-bool UISettingsPopup::IsOn(std::string_view volumeKey) {
-    return engine::KeyValueStore::GetFloat(volumeKey, kDefaultVolume) > 0;
+float UISettingsPopup::Decibels(float sliderValue) {
+    if (!(sliderValue > 0)) return AudioManager::kMuteDecibels;
+    return std::max(AudioManager::kMuteDecibels, 20 * std::log10(std::min(sliderValue, 1.f)));
 }
 
 void UISettingsPopup::OnEnable() {
     UIWindow::OnEnable();
-    const auto bind = [this](engine::Ref<MButton>& button, auto action) {
-        return button ? button->onClick.Add([this, action] {
-            action();
+    for (auto [slider, key] : {std::pair{musicSlider, kMusicKey}, std::pair{soundsSlider, kSoundKey},
+                               std::pair{ambientSlider, kAmbientKey}}) {
+        if (slider) slider->SetValueWithoutNotify(engine::KeyValueStore::GetFloat(key, kDefaultVolume));
+    }
+    music_ = Bind(musicSlider, kMusicKey, &AudioManager::SetMusicVolume);
+    sound_ = Bind(soundsSlider, kSoundKey, &AudioManager::SetSFXVolume);
+    ambient_ = Bind(ambientSlider, kAmbientKey, &AudioManager::SetAmbientVolume);
+    if (btnConsent) {
+        consent_ = btnConsent->onClick.Add([this] {
+            GDRPConsent::Set(!GDRPConsent::Value());
             Refresh();
-        })
-                      : engine::Subscription{};
-    };
-    music_ = bind(btnMusic, [] { Toggle(kMusicKey); });
-    sound_ = bind(btnSound, [] { Toggle(kSoundKey); });
-    consent_ = bind(btnConsent, [] { GDRPConsent::Set(!GDRPConsent::Value()); });
-    forum_ = bind(btnForum, [this] {
-        if (community) community->OpenForum();
-    });
-    chat_ = bind(btnChat, [this] {
-        if (community) community->OpenChat();
-    });
+        });
+    }
+    if (btnForum) {
+        forum_ = btnForum->onClick.Add([this] {
+            if (community) community->OpenForum();
+        });
+    }
+    if (btnChat) {
+        chat_ = btnChat->onClick.Add([this] {
+            if (community) community->OpenChat();
+        });
+    }
     if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
     Refresh();
 }
@@ -63,6 +102,7 @@ void UISettingsPopup::OnDisable() {
     UIWindow::OnDisable();
     music_ = {};
     sound_ = {};
+    ambient_ = {};
     consent_ = {};
     forum_ = {};
     chat_ = {};
@@ -70,8 +110,6 @@ void UISettingsPopup::OnDisable() {
 }
 
 void UISettingsPopup::Refresh() {
-    if (btnMusic) btnMusic->Set(OnOff(IsOn(kMusicKey)));
-    if (btnSound) btnSound->Set(OnOff(IsOn(kSoundKey)));
     if (btnConsent) btnConsent->Set(GDRPConsent::Value() ? "Allowed" : "Refused");
 }
 
@@ -88,15 +126,18 @@ UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
     frame.title->text = "Settings";
     auto& body = frame.body;
     AddPlayerInfo(body, "PlayerInfo", 30, 780);
-    popup.btnMusic = &SettingRow(body, "Music", "Music", -160);
-    popup.btnSound = &SettingRow(body, "Sound", "Sound", -320);
-    popup.btnConsent = &SettingRow(body, "Consent", "Personalised ads", -480);
-    ui::Label(body, "Community", ui::Pinned({0.5f, 1}, {0, -660}, {780, 70}), "Join the islanders",
+    popup.musicSlider = &VolumeRow(body, "Music", "Music", -160);
+    popup.soundsSlider = &VolumeRow(body, "Sound", "Sound", -300);
+    popup.ambientSlider = &VolumeRow(body, "Ambience", "Ambience", -440);
+    Caption(body, "Consent", "Personalised ads", -590);
+    popup.btnConsent =
+        &ui::Button(body, "Consent", ui::Pinned({1, 1}, {-60, -590}, {300, 140}), ButtonType::Blue, "");
+    ui::Label(body, "Community", ui::Pinned({0.5f, 1}, {0, -750}, {780, 70}), "Join the islanders",
               kHeadingSize, kInk);
-    popup.btnForum = &ui::Button(body, "Forum", ui::Pinned({0.5f, 1}, {-200, -750}, {360, 140}),
+    popup.btnForum = &ui::Button(body, "Forum", ui::Pinned({0.5f, 1}, {-200, -830}, {360, 140}),
                                  ButtonType::Purple, "Forum");
     popup.btnChat =
-        &ui::Button(body, "Chat", ui::Pinned({0.5f, 1}, {200, -750}, {360, 140}), ButtonType::Purple, "Chat");
+        &ui::Button(body, "Chat", ui::Pinned({0.5f, 1}, {200, -830}, {360, 140}), ButtonType::Purple, "Chat");
     popup.btnClose =
         &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {0, 40}, {600, 140}), ButtonType::Green, "OK");
     return popup;

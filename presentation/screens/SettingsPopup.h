@@ -10,26 +10,30 @@ class CommunityComponent;
 class MButton;
 namespace engine {
 class SceneObject;
-}
+class Slider;
+}  // namespace engine
 
-// The settings popup: music and sound switched on or off, the privacy consent, and the ways to the game's
+// The settings popup: the music, sound and ambience volumes, the privacy consent, and the ways to the game's
 // community.
 class UISettingsPopup : public UIWindow {
 public:
-    // Where the volumes are kept; a switched-off channel stands at 0, a switched-on one at its level.
+    // Where the sliders' positions are kept; the channels' levels follow them in decibels.
     static constexpr std::string_view kMusicKey = "slider_music_volume";
     static constexpr std::string_view kSoundKey = "slider_sfx_volume";
+    static constexpr std::string_view kAmbientKey = "slider_ambient_volume";
     static constexpr float kDefaultVolume = 0.5f;
 
-    engine::Ref<MButton> btnMusic;
-    engine::Ref<MButton> btnSound;
+    engine::Ref<engine::Slider> musicSlider;
+    engine::Ref<engine::Slider> soundsSlider;
+    engine::Ref<engine::Slider> ambientSlider;
     engine::Ref<MButton> btnConsent;
     engine::Ref<MButton> btnForum;
     engine::Ref<MButton> btnChat;
     engine::Ref<MButton> btnClose;
     engine::Ref<CommunityComponent> community;
 
-    static bool IsOn(std::string_view volumeKey);
+    // The channel level of a slider position: 20 × log10 of it, the mute level at 0.
+    static float Decibels(float sliderValue);
 
 protected:
     void OnEnable() override;
@@ -40,6 +44,7 @@ private:
 
     engine::Subscription music_;
     engine::Subscription sound_;
+    engine::Subscription ambient_;
     engine::Subscription consent_;
     engine::Subscription forum_;
     engine::Subscription chat_;

@@ -93,11 +93,13 @@ engine::Routine WorldManager::IntroRoutine() {
     if (App::Audio) App::Audio->Play("worldIntro");
     co_await engine::WaitSeconds{kIntroSeconds};
     levelAnimationPlying = false;
+    if (App::Audio) App::Audio->PlayMusic("musicTrack_01", kIntroMusicFadeSeconds);
     if (App::Windows) App::Windows->ShowUI();
     Events::OnLevelAnimationComplete.Raise();
 }
 
 engine::Routine WorldManager::PrestigeRoutine() {
+    if (App::Audio) App::Audio->FadeOutMusicAndPause(kPrestigeMusicFadeSeconds);
     if (App::Windows) App::Windows->Close(WindowID::Prestige, true);
     co_await engine::WaitSeconds{kInterfaceHideDelaySeconds};
     if (App::Windows) App::Windows->HideUI();
@@ -116,7 +118,12 @@ engine::Routine WorldManager::PrestigeRoutine() {
     OnLevelLoaded();
 }
 
+// Nothing is heard while the island loads; the sound comes back with its intro.
 engine::Routine WorldManager::StartupRoutine() {
+    if (App::Audio) App::Audio->Mute(true);
     if (App::Windows) App::Windows->HideUI();
-    co_await LoadLevelCoroutine([this] { OnLevelLoaded(); });
+    co_await LoadLevelCoroutine([this] {
+        OnLevelLoaded();
+        if (App::Audio) App::Audio->Mute(false);
+    });
 }

@@ -16,6 +16,10 @@ public:
     static constexpr double kInterfaceHideDelaySeconds = 0.35;
     static constexpr double kCloudsCloseSeconds = 3;
     static constexpr double kIntroSeconds = 3;
+    // The island's music fades in over this when the intro ends, and out over the other when a prestige
+    // starts.
+    static constexpr float kIntroMusicFadeSeconds = 1;
+    static constexpr float kPrestigeMusicFadeSeconds = 2;
 
     // True from the start of a level load or prestige until the intro has finished; prestige requests are
     // ignored meanwhile.

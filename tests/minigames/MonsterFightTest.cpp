@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -9,8 +10,12 @@
 #include "core/Events.h"
 #include "core/InputManager.h"
 #include "core/NumberUtils.h"
+#include "engine/SoundFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/AudioWrapper.h"
 #include "presentation/camera/TapController.h"
 #include "presentation/minigames/MonsterFightArena.h"
 #include "presentation/minigames/UIMonsterFightPopup.h"
@@ -18,6 +23,7 @@
 #include "presentation/windows/UIWindow.h"
 #include "presentation/windows/WindowManager.h"
 #include "tests/minigames/MiniGamesFixture.h"
+#include "tests/support/RecordingAudio.h"
 
 namespace {
 
@@ -192,6 +198,39 @@ TEST_F(MonsterFightTest, TheWindowsPutAwayComeBackAfterTheFightButNeverItsOwnBut
     EXPECT_EQ(manager.GetOpenedWindows(),
               (std::vector<WindowID>{WindowID::SoftCurrencyTopWidget, WindowID::Quests}));
     App::Windows = nullptr;
+}
+
+// The fight heard through a recording device that holds the built sounds.
+class MonsterFightSoundTest : public MonsterFightTest {
+protected:
+    MonsterFightSoundTest() {
+        device.LoadClips(engine::SoundFolder());
+        engine::SceneObject& audio = engine::SceneManager::CreateObject("AudioManager");
+        audio.AddComponent<AudioWrapper>();
+        App::Audio = &audio.AddComponent<AudioManager>();
+    }
+    ~MonsterFightSoundTest() override { App::Audio = nullptr; }
+
+    std::string Music() const { return device.LoopClip(engine::AudioGroup::Music); }
+
+    RecordingAudio device;
+};
+
+TEST_F(MonsterFightSoundTest, TheFightHasItsOwnMusicAndTheIslandsComesBackWhenTheMonsterDies) {
+    App::Audio->PlayMusic("musicTrack_01", 0);
+    fight->SetGame(false);
+    StepSeconds(0.4);
+    EXPECT_EQ(Music(), "music/island_theme") << "the fight's music waits half a second";
+
+    // The island's music fades out for a fifth of a second before the fight's comes in.
+    StepSeconds(0.4);
+    EXPECT_EQ(Music(), "music/monster_fight");
+
+    FightWith(3);
+    const auto died = std::ranges::find(device.OneShots(), std::string("effects/monster_die"),
+                                        &RecordingAudio::OneShot::clip);
+    EXPECT_NE(died, device.OneShots().end());
+    EXPECT_EQ(Music(), "music/island_theme");
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/App.h"
 #include "core/Events.h"
 #include "engine/KeyValueStore.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/AudioWrapper.h"
 #include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/SettingsPopup.h"
 #include "presentation/ui/MButton.h"
@@ -36,21 +42,65 @@ protected:
     UISettingsPopup* popup = nullptr;
 };
 
-TEST_F(ScreenSettingsTest, MusicAndSoundSwitchOffAndBackOnThroughTheStore) {
-    EXPECT_EQ(popup->btnMusic->Value(), "On");
-    EXPECT_EQ(popup->btnSound->Value(), "On");
+TEST_F(ScreenSettingsTest, AFreshInstallShowsEverySliderAtHalf) {
+    for (const engine::Slider* slider :
+         {popup->musicSlider.Get(), popup->soundsSlider.Get(), popup->ambientSlider.Get()}) {
+        ASSERT_NE(slider, nullptr);
+        EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+    }
+}
 
-    Tap(popup->btnMusic->Owner());
+TEST_F(ScreenSettingsTest, ASliderShowsItsStoredPositionWhenThePopupOpens) {
+    manager->Close(WindowID::Settings, true);
+    StepSeconds(1);
+    engine::KeyValueStore::SetFloat(UISettingsPopup::kSoundKey, 0.8f);
+    engine::KeyValueStore::SetFloat(UISettingsPopup::kAmbientKey, 7);
 
-    EXPECT_EQ(popup->btnMusic->Value(), "Off");
-    EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(UISettingsPopup::kMusicKey, -1), 0);
-    EXPECT_EQ(popup->btnSound->Value(), "On");
+    Open(WindowID::Settings);
 
-    Tap(popup->btnMusic->Owner());
+    EXPECT_FLOAT_EQ(popup->soundsSlider->Value(), 0.8f);
+    EXPECT_FLOAT_EQ(popup->ambientSlider->Value(), 1) << "a position out of range stands at the end";
+    EXPECT_FLOAT_EQ(popup->musicSlider->Value(), 0.5f);
+}
 
-    EXPECT_EQ(popup->btnMusic->Value(), "On");
-    EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(UISettingsPopup::kMusicKey, -1),
-                    UISettingsPopup::kDefaultVolume);
+TEST_F(ScreenSettingsTest, DraggingASliderStoresItsPositionAndSetsItsChannelInDecibels) {
+    auto& audioObject = engine::SceneManager::CreateObject("AudioManager");
+    audioObject.AddComponent<AudioWrapper>();
+    App::Audio = &audioObject.AddComponent<AudioManager>();
+    const engine::Rect track = engine::RectTransform::PlacementOf(popup->musicSlider->Owner()).rect;
+    const float y = track.y + track.height / 2;
+
+    Press({track.x + track.width * 0.1f, y});
+    EXPECT_TRUE(popup->musicSlider->IsDragging());
+    engine::Input::FingerMove(1, {track.x + track.width * 0.75f, y});
+    Step();
+    EXPECT_NEAR(popup->musicSlider->Value(), 0.75f, 0.01f);
+    // Past the end of the track the slider stays at its end.
+    Release({track.x + track.width * 1.5f, y});
+
+    EXPECT_FLOAT_EQ(popup->musicSlider->Value(), 1);
+    EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(UISettingsPopup::kMusicKey, -1), 1);
+    EXPECT_FLOAT_EQ(App::Audio->MusicVolume(), 0);
+    EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(AudioManager::kMusicVolumeKey, -1), 0);
+    EXPECT_FLOAT_EQ(App::Audio->SoundVolume(), -6) << "the other channels stay";
+
+    const engine::Rect sounds = engine::RectTransform::PlacementOf(popup->soundsSlider->Owner()).rect;
+    Press({sounds.x, sounds.y + sounds.height / 2});
+    Release({sounds.x - 50, sounds.y + sounds.height / 2});
+    EXPECT_FLOAT_EQ(popup->soundsSlider->Value(), 0);
+    EXPECT_FLOAT_EQ(App::Audio->SoundVolume(), AudioManager::kMuteDecibels);
+    App::Audio = nullptr;
+}
+
+TEST(SettingsDecibelsTest, ASliderPositionIsTwentyTimesItsLogarithmDownToTheMuteLevel) {
+    struct Case {
+        float slider;
+        float decibels;
+    };
+    for (const Case c : {Case{1, 0}, Case{0.5f, -6.0206f}, Case{0.1f, -20}, Case{1e-5f, -80}, Case{0, -80},
+                         Case{-1, -80}, Case{2, 0}, Case{std::nanf(""), -80}}) {
+        EXPECT_NEAR(UISettingsPopup::Decibels(c.slider), c.decibels, 1e-3) << c.slider;
+    }
 }
 
 TEST_F(ScreenSettingsTest, TheConsentIsRefusedUntilThePlayerAllowsIt) {

@@ -112,10 +112,10 @@ TYPED_TEST(AudioDeviceTest, AMissingFolderLoadsNothingWithAWarning) {
 
 TYPED_TEST(AudioDeviceTest, UnknownClipsAreRefusedWithAWarning) {
     this->device->LoadClips(this->folder);
-    this->device->PlayLoop(AudioGroup::Music, "music/theme", 1, 0);
+    this->device->PlayLoop(AudioGroup::Music, "music/theme", 1, 1, 0);
 
-    const engine::Voice voice = this->device->PlayOneShot("missing", AudioGroup::Effects, 1);
-    this->device->PlayLoop(AudioGroup::Music, "missing", 1, 0);
+    const engine::Voice voice = this->device->PlayOneShot("missing", AudioGroup::Effects, 1, 1);
+    this->device->PlayLoop(AudioGroup::Music, "missing", 1, 1, 0);
 
     EXPECT_EQ(voice, engine::Voice{});
     EXPECT_FALSE(this->device->IsPlaying(voice));
@@ -126,13 +126,13 @@ TYPED_TEST(AudioDeviceTest, UnknownClipsAreRefusedWithAWarning) {
 TYPED_TEST(AudioDeviceTest, EachGroupLoopsOneTrackThatIsReplacedOrStopped) {
     this->device->LoadClips(this->folder);
 
-    this->device->PlayLoop(AudioGroup::Music, "music/theme", 0.8f, 1);
-    this->device->PlayLoop(AudioGroup::Ambience, "music/waves", 0.5f, 0);
+    this->device->PlayLoop(AudioGroup::Music, "music/theme", 0.8f, 1, 1);
+    this->device->PlayLoop(AudioGroup::Ambience, "music/waves", 0.5f, 1, 0);
     EXPECT_EQ(this->device->LoopClip(AudioGroup::Music), "music/theme");
     EXPECT_EQ(this->device->LoopClip(AudioGroup::Ambience), "music/waves");
     EXPECT_EQ(this->device->LoopClip(AudioGroup::Effects), "");
 
-    this->device->PlayLoop(AudioGroup::Music, "music/waves", 0.8f, 0.5f);
+    this->device->PlayLoop(AudioGroup::Music, "music/waves", 0.8f, 1, 0.5f);
     EXPECT_EQ(this->device->LoopClip(AudioGroup::Music), "music/waves");
 
     this->device->StopLoop(AudioGroup::Music, 0.2f);
@@ -159,7 +159,7 @@ class MixerTest : public AudioDeviceTest<MixerDevice> {};
 TEST_F(MixerTest, OneShotsPlayUntilStoppedEvenWhenMoreThanTheMixerHadChannelsFor) {
     device->LoadClips(folder);
     std::vector<engine::Voice> voices;
-    for (int i = 0; i < 40; ++i) voices.push_back(device->PlayOneShot("click", AudioGroup::Effects, 0.5f));
+    for (int i = 0; i < 40; ++i) voices.push_back(device->PlayOneShot("click", AudioGroup::Effects, 0.5f, 1));
 
     for (const engine::Voice voice : voices) EXPECT_TRUE(device->IsPlaying(voice));
 
@@ -172,8 +172,8 @@ TEST_F(MixerTest, AClipThatCannotBeDecodedIsReportedOnce) {
     std::ofstream(folder / "broken.wav") << "not a wave";
     device->LoadClips(folder);
 
-    device->PlayOneShot("broken", AudioGroup::Effects, 1);
-    device->PlayOneShot("broken", AudioGroup::Effects, 1);
+    device->PlayOneShot("broken", AudioGroup::Effects, 1, 1);
+    device->PlayOneShot("broken", AudioGroup::Effects, 1, 1);
 
     const auto reports = std::count_if(logs.Lines().begin(), logs.Lines().end(), [](const auto& line) {
         return line.text.find("Can't decode") != std::string::npos;

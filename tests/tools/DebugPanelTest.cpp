@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -9,13 +10,21 @@
 #include "core/IntExtensions.h"
 #include "core/Player.h"
 #include "core/SaveManager.h"
+#include "core/audio/AudioEntry.h"
 #include "core/config/ConfigManager.h"
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/SoundFolder.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "presentation/audio/AudioManager.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/tools/SimulatedGame.h"
 #include "tools/Simulator.h"
+#include "tools/debug/DebugAudioRows.h"
 #include "tools/debug/DebugPanel.h"
 #include "tools/debug/SimulatorPanel.h"
 #include "tools/debug/TimeDebugger.h"
@@ -144,5 +153,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeDebuggerTest,
                                            ResetCase{"AtFour", 4 * 3600, 24 * 3600},
                                            ResetCase{"Evening", 22 * 3600, 6 * 3600}),
                          [](const auto& test) { return std::string(test.param.scenario); });
+
+// The sound rows, heard through a recording device that holds the built sounds.
+class DebugAudioRowsTest : public DebugPanelTest {
+protected:
+    DebugAudioRowsTest() { device.LoadClips(engine::SoundFolder()); }
+
+    RecordingAudio device;
+};
+
+TEST_F(DebugAudioRowsTest, EverySoundHasARowWhoseSliderSetsItsVolumeWhereItPlays) {
+    StartGame();
+    panel().Toggle();
+    Step();
+    auto* rows = engine::SceneManager::FindObjectOfType<DebugAudioRows>(true);
+    ASSERT_NE(rows, nullptr);
+    std::vector<engine::Slider*> sliders;
+    rows->audioContent->GetComponentsInChildren(sliders, true);
+    const std::vector<AudioEntry*> entries = App::Configs->GetAll<AudioEntry>();
+    ASSERT_EQ(sliders.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_FLOAT_EQ(sliders[i]->Value(), entries[i]->volume);
+
+    const auto click = std::ranges::find(entries, std::string("buttonClick"), &AudioEntry::name);
+    ASSERT_NE(click, entries.end());
+    App::Audio->PlaySFX(*click);
+    const std::size_t row = static_cast<std::size_t>(click - entries.begin());
+    sliders[row]->SetValue(0.2f);
+
+    EXPECT_FLOAT_EQ((*click)->volume, 0.2f);
+    EXPECT_FLOAT_EQ(device.OneShots().back().volume, 0.2f);
+    std::vector<engine::Text*> labels;
+    rows->audioContent->GetComponentsInChildren(labels, true);
+    EXPECT_NE(std::ranges::find(labels, std::string("buttonClick - 0.20"), &engine::Text::text),
+              labels.end());
+
+    const auto music = std::ranges::find(entries, std::string("musicTrack_01"), &AudioEntry::name);
+    ASSERT_NE(music, entries.end());
+    sliders[static_cast<std::size_t>(music - entries.begin())]->SetValue(0.1f);
+    StepSeconds(1.5);
+    EXPECT_NEAR(device.AudibleLoops(engine::AudioGroup::Music).at((*music)->clips.front()), 0.1f, 1e-4);
+}
 
 }  // namespace

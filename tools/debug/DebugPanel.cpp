@@ -12,9 +12,13 @@
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/Application.h"
 #include "engine/KeyValueStore.h"
+#include "engine/SceneObject.h"
 #include "engine/input/Gestures.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/ui/UIScrollView.h"
+#include "tools/debug/DebugAudioRows.h"
 #include "tools/debug/PanelWidgets.h"
 #include "tools/debug/TimeDebugger.h"
 #include "tutorial/TutorialComponent.h"
@@ -50,7 +54,22 @@ void DebugPanel::Build() {
         clicks_.push_back(button.button.onClick.Add(action));
         if (caption == kClearDataCaption) clearDataCaption_ = &button.caption;
     }
+    BuildAudioRows(row);
     GameObject().SetActive(false);
+}
+
+// Below the buttons, a list that slides, with a row per sound.
+void DebugPanel::BuildAudioRows(int firstRow) {
+    engine::SceneObject& window = debug_ui::Area(GameObject(), "Sounds", firstRow);
+    engine::SceneObject& content = window.CreateChild("Rows");
+    auto& rect = content.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 1};
+    rect.sizeDelta = {0, 0};
+    rect.SetAnchoredPosition({0, 0});
+    window.AddComponent<UIScrollView>().content = &rect;
+    GameObject().AddComponent<DebugAudioRows>().audioContent = &content;
 }
 
 void DebugPanel::OnEnable() {

@@ -10,8 +10,8 @@ namespace engine {
 class Text;
 }
 // The developers' panel of cheats, only where the developer tools were asked for: prestige points,
-// currencies, every building, the tutorial done, the data cleared. Each action goes through the game's own
-// operations.
+// currencies, every building, the tutorial done, the data cleared, and the volume of every sound. Each action
+// goes through the game's own operations.
 class DebugPanel : public MonoBase {
 public:
     // Builds its rows under the panel object it sits on; the panel starts hidden.
@@ -44,6 +44,7 @@ protected:
 
 private:
     void SetClearDataArmed(bool armed);
+    void BuildAudioRows(int firstRow);
 
     std::vector<engine::Subscription> clicks_;
     engine::Subscription back_;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace debug_ui {
@@ -13,6 +14,7 @@ namespace {
 constexpr float kMargin = 12;
 constexpr engine::Color kPanelColour{0.05f, 0.07f, 0.1f, 0.85f};
 constexpr engine::Color kButtonColour{0.22f, 0.35f, 0.5f, 1};
+constexpr engine::Color kFillColour{0.35f, 0.7f, 0.95f, 1};
 
 // Places an element in rows from the top of its parent, across a share of its width.
 void PlaceInRows(engine::SceneObject& object, int row, int rows, float from, float to) {
@@ -63,6 +65,29 @@ engine::Text& Label(engine::SceneObject& panel, int row, int rows, const std::st
     label.wrap = true;
     label.verticalAlignment = engine::VerticalAlign::Top;
     return label;
+}
+
+engine::Slider& Slider(engine::SceneObject& panel, int row, float from, float to) {
+    engine::SceneObject& object = panel.CreateChild("Slider");
+    PlaceInRows(object, row, 1, from, to);
+    object.AddComponent<engine::Image>().color = kButtonColour;
+    engine::SceneObject& fill = object.CreateChild("Fill");
+    fill.AddComponent<engine::RectTransform>();
+    fill.AddComponent<engine::Image>().color = kFillColour;
+    auto& slider = object.AddComponent<engine::Slider>();
+    slider.fill = fill.GetComponent<engine::RectTransform>();
+    return slider;
+}
+
+engine::SceneObject& Area(engine::SceneObject& panel, const std::string& name, int row) {
+    engine::SceneObject& area = panel.CreateChild(name);
+    auto& rect = area.AddComponent<engine::RectTransform>();
+    rect.StretchToParent();
+    rect.sizeDelta = {0, -row * kRowHeight};
+    rect.pivot = {0.5f, 0};
+    rect.anchorMin = {0, 0};
+    rect.SetAnchoredPosition({0, 0});
+    return area;
 }
 
 }  // namespace debug_ui

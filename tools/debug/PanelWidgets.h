@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class SceneObject;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -27,5 +28,9 @@ struct ButtonParts {
 ButtonParts Button(engine::SceneObject& panel, int row, float from, float to, const std::string& caption);
 // A label over that many rows from `row`, for lines of text.
 engine::Text& Label(engine::SceneObject& panel, int row, int rows, const std::string& text);
+// A slider in row `row` across the panel's width share [from, to).
+engine::Slider& Slider(engine::SceneObject& panel, int row, float from, float to);
+// An area from row `row` to the panel's bottom.
+engine::SceneObject& Area(engine::SceneObject& panel, const std::string& name, int row);
 
 }  // namespace debug_ui

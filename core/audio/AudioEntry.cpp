@@ -1,0 +1,49 @@
+#include "core/audio/AudioEntry.h"
+
+#include <algorithm>
+
+#include "core/MRnd.h"
+#include "core/config/Fields.h"
+
+void PitchRange::DescribeFields(FieldVisitor& fields) {
+    fields("x", x);
+    fields("y", y);
+}
+
+std::string AudioEntry::clip() const {
+    if (clips.empty()) return {};
+    return clips[MRnd::UniformIndex(clips.size())];
+}
+
+float AudioEntry::RandomPitch() const {
+    const auto [low, high] = std::minmax(pitch.x, pitch.y);
+    if (low == high) return low;
+    return static_cast<float>(MRnd::RandomRange(static_cast<double>(low), static_cast<double>(high)));
+}
+
+void AudioEntry::DescribeFields(FieldVisitor& fields) {
+    ScriptableConfig::DescribeFields(fields);
+    fields("clips", clips);
+    fields("volume", volume);
+    fields("pitch", pitch);
+}
+
+bool AudioEntry::Validate(const MasterConfig& content, std::string& error) const {
+    if (!ScriptableConfig::Validate(content, error)) return false;
+    if (!(volume >= 0 && volume <= 1)) {
+        error = "volume: must lie between 0 and 1";
+        return false;
+    }
+    if (!(pitch.x > 0 && pitch.y > 0)) {
+        error = "pitch: both ends must be above 0";
+        return false;
+    }
+    return true;
+}
+
+void AudioConfig::DescribeFields(FieldVisitor& fields) {
+    ScriptableConfig::DescribeFields(fields);
+    fields("buttonClick", buttonClick);
+    fields("windowOpen", windowOpen);
+    fields("windowClose", windowClose);
+}
