@@ -11,7 +11,7 @@
 
 namespace {
 
-// Every type's factor for one frame; the building types keep one factor per building they name.
+// Every type's factor; the building types keep one factor per building they name.
 class FactorTable {
 public:
     double Of(ModType type, uint64_t generatorId) {
@@ -23,26 +23,60 @@ public:
         return found != buildings.end() && found->generatorId == generatorId ? found->factor : 1;
     }
 
+    uint64_t Revision() {
+        Refresh();
+        return revision_;
+    }
+
 private:
+    // What one owned modifier contributes, as the table was made from it.
+    struct Owned {
+        ModType type;
+        float valuePct;
+        uint64_t generatorId;
+        int level;
+        bool operator==(const Owned&) const = default;
+    };
+
     void Refresh() {
         const EconomyInputs& inputs = EconomyInputs::Current();
         const int64_t frame = engine::Time::FrameCount();
         const uint64_t revision = inputs.ModsRevision();
-        if (frame != 0 && frame == frame_ && inputs.Installation() == installation_ && revision == revision_)
+        if (frame != 0 && frame == frame_ && inputs.Installation() == installation_ &&
+            revision == inputsRevision_)
             return;
+        frame_ = frame;
+        installation_ = inputs.Installation();
+        inputsRevision_ = revision;
+        owned_.clear();
+        Collect(inputs.SkillMods(), owned_);
+        const std::size_t skills = owned_.size();
+        Collect(inputs.ResearchMods(), owned_);
+        if (built_ && owned_ == madeFrom_ && skills == skillsMadeFrom_) return;
+
         byType_.fill(1);
         for (auto& buildings : byBuilding_) buildings.clear();
         // A skill acts once while unlocked; a research once per level, each on what the last left.
-        for (const OwnedMod& skill : inputs.SkillMods()) {
-            if (skill.mod && skill.level && *skill.level > 0) Multiply(*skill.mod, 1);
-        }
-        for (const OwnedMod& research : inputs.ResearchMods()) {
-            if (research.mod && research.level) Multiply(*research.mod, *research.level);
+        for (std::size_t i = 0; i < owned_.size(); ++i) {
+            const Owned& mod = owned_[i];
+            if (i < skills) {
+                if (mod.level > 0) Multiply(mod, 1);
+            } else {
+                Multiply(mod, mod.level);
+            }
         }
         for (auto& buildings : byBuilding_) MergeByBuilding(buildings);
-        frame_ = frame;
-        installation_ = inputs.Installation();
-        revision_ = revision;
+        std::swap(madeFrom_, owned_);
+        skillsMadeFrom_ = skills;
+        built_ = true;
+        ++revision_;
+    }
+
+    static void Collect(std::span<const OwnedMod> mods, std::vector<Owned>& into) {
+        for (const OwnedMod& owned : mods) {
+            if (owned.mod && owned.level)
+                into.push_back({owned.mod->type, owned.mod->valuePct, owned.mod->generator.id, *owned.level});
+        }
     }
 
     struct BuildingFactor {
@@ -50,13 +84,15 @@ private:
         double factor;
     };
 
-    void Multiply(const Mod& mod, int times) {
-        const auto index = static_cast<std::size_t>(mod.type);
+    void Multiply(const Owned& owned, int times) {
+        const auto index = static_cast<std::size_t>(owned.type);
         if (index >= byType_.size()) return;
+        Mod mod;
+        mod.valuePct = owned.valuePct;
         double factor = 1;
         for (int time = 0; time < times; ++time) factor *= mod.Factor();
-        if (IsGeneratorModType(mod.type)) {
-            byBuilding_[index].push_back({mod.generator.id, factor});
+        if (IsGeneratorModType(owned.type)) {
+            byBuilding_[index].push_back({owned.generatorId, factor});
         } else {
             byType_[index] *= factor;
         }
@@ -79,8 +115,15 @@ private:
     std::array<double, kModTypeCount> byType_{};
     // The lists keep their capacity from frame to frame, so taking the table allocates nothing.
     std::array<std::vector<BuildingFactor>, kModTypeCount> byBuilding_;
+    // The owned modifiers the table was made from (the skills first), and those read this frame; both keep
+    // their capacity, so comparing allocates nothing.
+    std::vector<Owned> madeFrom_;
+    std::vector<Owned> owned_;
+    std::size_t skillsMadeFrom_ = 0;
     int64_t frame_ = 0;
     uint64_t installation_ = 0;
+    uint64_t inputsRevision_ = 0;
+    bool built_ = false;
     uint64_t revision_ = 0;
 };
 
@@ -94,4 +137,8 @@ FactorTable& Table() {
 double ModFactors::Of(ModType type, uint64_t generatorId) {
     if (IsGeneratorModType(type) && generatorId == 0) return 1;
     return Table().Of(type, generatorId);
+}
+
+uint64_t ModFactors::Revision() {
+    return Table().Revision();
 }

@@ -235,15 +235,19 @@ void Simulator::PickUpMiniReward() {
     if (rewards && rewards->IsAnyRewardActive()) rewards->RewardFound();
 }
 
-// Cheapest first, each tried once a pass.
+// Cheapest first, each tried once a pass. Until a purchase moves the prices, a research whose price alone is
+// more than the player holds is passed over without asking the whole bill.
 void Simulator::BuyResearches() {
     if (!App::Player) return;
     ResearchManager& researches = App::Player->researches;
-    std::vector<Research*> available = researches.GetAvailable();
-    std::ranges::stable_sort(available, {},
-                             [](const Research* research) { return research->BuyPrice().amount; });
-    for (const Research* research : available) {
-        if (researches.Buy(research->id)) record_.NoteAction(ElapsedSeconds());
+    const Inventory& inventory = App::Player->inventory;
+    bool bought = false;
+    for (const auto& [research, price] : researchOrder_.Available(researches)) {
+        if (!bought && price.amount > 0 && !inventory.HasEnough(price.currency.id, price.amount)) continue;
+        if (researches.Buy(research->id)) {
+            bought = true;
+            record_.NoteAction(ElapsedSeconds());
+        }
     }
 }
 
