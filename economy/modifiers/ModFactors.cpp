@@ -48,17 +48,17 @@ private:
         frame_ = frame;
         installation_ = inputs.Installation();
         inputsRevision_ = revision;
-        owned_.clear();
-        Collect(inputs.SkillMods(), owned_);
-        const std::size_t skills = owned_.size();
-        Collect(inputs.ResearchMods(), owned_);
-        if (built_ && owned_ == madeFrom_ && skills == skillsMadeFrom_) return;
+        if (built_ && MadeFrom(inputs)) return;
+        madeFrom_.clear();
+        Collect(inputs.SkillMods(), madeFrom_);
+        const std::size_t skills = madeFrom_.size();
+        Collect(inputs.ResearchMods(), madeFrom_);
 
         byType_.fill(1);
         for (auto& buildings : byBuilding_) buildings.clear();
         // A skill acts once while unlocked; a research once per level, each on what the last left.
-        for (std::size_t i = 0; i < owned_.size(); ++i) {
-            const Owned& mod = owned_[i];
+        for (std::size_t i = 0; i < madeFrom_.size(); ++i) {
+            const Owned& mod = madeFrom_[i];
             if (i < skills) {
                 if (mod.level > 0) Multiply(mod, 1);
             } else {
@@ -66,17 +66,33 @@ private:
             }
         }
         for (auto& buildings : byBuilding_) MergeByBuilding(buildings);
-        std::swap(madeFrom_, owned_);
         skillsMadeFrom_ = skills;
         built_ = true;
         ++revision_;
     }
 
+    static Owned Of(const OwnedMod& owned) {
+        return {owned.mod->type, owned.mod->valuePct, owned.mod->generator.id, *owned.level};
+    }
+
     static void Collect(std::span<const OwnedMod> mods, std::vector<Owned>& into) {
         for (const OwnedMod& owned : mods) {
-            if (owned.mod && owned.level)
-                into.push_back({owned.mod->type, owned.mod->valuePct, owned.mod->generator.id, *owned.level});
+            if (owned.mod && owned.level) into.push_back(Of(owned));
         }
+    }
+
+    // Whether the owned modifiers are those the table was made from, compared in place.
+    bool MadeFrom(const EconomyInputs& inputs) const {
+        std::size_t next = 0;
+        const auto same = [&](std::span<const OwnedMod> mods) {
+            for (const OwnedMod& owned : mods) {
+                if (!owned.mod || !owned.level) continue;
+                if (next == madeFrom_.size() || madeFrom_[next++] != Of(owned)) return false;
+            }
+            return true;
+        };
+        return same(inputs.SkillMods()) && next == skillsMadeFrom_ && same(inputs.ResearchMods()) &&
+               next == madeFrom_.size();
     }
 
     struct BuildingFactor {
@@ -115,10 +131,8 @@ private:
     std::array<double, kModTypeCount> byType_{};
     // The lists keep their capacity from frame to frame, so taking the table allocates nothing.
     std::array<std::vector<BuildingFactor>, kModTypeCount> byBuilding_;
-    // The owned modifiers the table was made from (the skills first), and those read this frame; both keep
-    // their capacity, so comparing allocates nothing.
+    // The owned modifiers the table was made from, the skills first.
     std::vector<Owned> madeFrom_;
-    std::vector<Owned> owned_;
     std::size_t skillsMadeFrom_ = 0;
     int64_t frame_ = 0;
     uint64_t installation_ = 0;

@@ -9,18 +9,22 @@
 ResearchPriceOrder::ResearchPriceOrder()
     : contentChanged_(Events::OnConfigsUpdated.Add([this] { stale_ = true; })) {}
 
-std::vector<ResearchOffer> ResearchPriceOrder::Available(ResearchManager& researches) {
+bool ResearchOffer::Affordable() const {
+    return Research::CanPay(price, materials);
+}
+
+std::vector<const ResearchOffer*> ResearchPriceOrder::Available(ResearchManager& researches) {
     if (!IsCurrent(researches)) Sort(researches);
-    std::vector<ResearchOffer> available;
+    std::vector<const ResearchOffer*> available;
     for (const ResearchOffer& offer : byPrice_) {
         const auto& requirement = offer.research->Config()->displayRequirement;
-        if (!requirement || requirement->AreMet()) available.push_back(offer);
+        if (!requirement || requirement->AreMet()) available.push_back(&offer);
     }
     return available;
 }
 
 // The price reads the level, the configuration and the research price modifiers, which the modifier table's
-// revision follows.
+// revision follows; the materials read the levels and the configuration.
 bool ResearchPriceOrder::IsCurrent(ResearchManager& researches) {
     if (stale_ || researches_ != &researches || modifiers_ != ModFactors::Revision()) return false;
     if (seen_.size() != researches.data.Size()) return false;
@@ -36,7 +40,8 @@ void ResearchPriceOrder::Sort(ResearchManager& researches) {
     byPrice_.clear();
     for (auto& [id, research] : researches.data) {
         seen_.push_back({&research, research.Config(), research.level, research.isCompleted});
-        if (research.Config() && !research.IsMaxed()) byPrice_.push_back({&research, research.BuyPrice()});
+        if (research.Config() && !research.IsMaxed())
+            byPrice_.push_back({&research, research.BuyPrice(), research.Materials()});
     }
     std::ranges::stable_sort(byPrice_, {}, [](const ResearchOffer& offer) { return offer.price.amount; });
     researches_ = &researches;

@@ -2,19 +2,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "core/items/Price.h"
+#include "economy/research/ResearchConfig.h"
 #include "engine/Signal.h"
 
 class Research;
-class ResearchConfig;
 class ResearchManager;
 
-// A research the player may buy and its price, as it stands until something is bought.
+// A research the player may buy, with its price and materials as they stand until something is bought.
 struct ResearchOffer {
     Research* research;
     Price price;
+    std::optional<std::vector<ResearchConfig::MaterialCost>> materials;
+
+    // Research::CanBeBought, while nothing has been bought since the offer was made.
+    bool Affordable() const;
 };
 
 // The researches the player may buy next, cheapest first, as a player shopping for researches goes through
@@ -25,7 +29,7 @@ public:
     ResearchPriceOrder();
 
     // ResearchManager::GetAvailable() sorted by BuyPrice, equal prices in record order.
-    std::vector<ResearchOffer> Available(ResearchManager& researches);
+    std::vector<const ResearchOffer*> Available(ResearchManager& researches);
 
 private:
     // A record as it was when the order was made.

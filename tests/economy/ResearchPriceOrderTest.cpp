@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,25 +38,50 @@ protected:
     void SetUp() override {
         ASSERT_EQ(Start(kResearches), "");
         Give(kCoins, 1e6);
-        Give(kPlanks, 100);
+        Give(kPlanks, 6);
     }
 
     ResearchManager& researches() { return player->researches; }
 
-    // The order worked out afresh: the available researches sorted by their price now, with that price.
-    std::vector<std::pair<uint64_t, double>> Uncached() {
+    // What an offer says: the research, its price, its materials and whether the player can buy it.
+    struct Offer {
+        uint64_t research;
+        double price;
+        std::vector<double> materials;
+        bool affordable;
+        bool operator==(const Offer&) const = default;
+        friend void PrintTo(const Offer& offer, std::ostream* out) {
+            *out << offer.research << " for " << offer.price << (offer.affordable ? ", affordable" : "");
+        }
+    };
+
+    static std::vector<double> Amounts(
+        const std::optional<std::vector<ResearchConfig::MaterialCost>>& costs) {
+        std::vector<double> amounts;
+        for (const auto& cost : costs.value_or(std::vector<ResearchConfig::MaterialCost>{}))
+            amounts.push_back(cost.amount);
+        return amounts;
+    }
+
+    // The offers worked out afresh: the available researches sorted by their price now.
+    std::vector<Offer> Uncached() {
         std::vector<Research*> available = researches().GetAvailable();
         std::ranges::stable_sort(available, {},
                                  [](const Research* research) { return research->BuyPrice().amount; });
-        std::vector<std::pair<uint64_t, double>> offers;
-        for (const Research* research : available)
-            offers.emplace_back(research->id, research->BuyPrice().amount);
+        std::vector<Offer> offers;
+        for (const Research* research : available) {
+            offers.push_back({research->id, research->BuyPrice().amount, Amounts(research->Materials()),
+                              research->CanBeBought()});
+        }
         return offers;
     }
 
-    static std::vector<std::pair<uint64_t, double>> Offers(const std::vector<ResearchOffer>& list) {
-        std::vector<std::pair<uint64_t, double>> offers;
-        for (const auto& [research, price] : list) offers.emplace_back(research->id, price.amount);
+    static std::vector<Offer> Offers(const std::vector<const ResearchOffer*>& list) {
+        std::vector<Offer> offers;
+        for (const ResearchOffer* offer : list) {
+            offers.push_back(
+                {offer->research->id, offer->price.amount, Amounts(offer->materials), offer->Affordable()});
+        }
         return offers;
     }
 };
@@ -86,7 +113,9 @@ TEST_F(ResearchPriceOrderTest, AKeptOrderIsTheFreshOneAfterEveryChange) {
              while (researches().Buy(kLedgers)) {
              }
          }},
+        {"the planks run short", [&] { player->inventory.RemoveItem(kPlanks, Held(kPlanks)); }},
         {"every research cleared", [&] { researches().ClearAllData(); }},
+        {"planks again", [&] { Give(kPlanks, 1); }},
     };
     for (const auto& [what, change] : changes) {
         change();

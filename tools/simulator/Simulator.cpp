@@ -235,16 +235,15 @@ void Simulator::PickUpMiniReward() {
     if (rewards && rewards->IsAnyRewardActive()) rewards->RewardFound();
 }
 
-// Cheapest first, each tried once a pass. Until a purchase moves the prices, a research whose price alone is
-// more than the player holds is passed over without asking the whole bill.
+// Cheapest first, each tried once a pass. Until a purchase moves the prices, a research the player can't pay
+// for is passed over without working its bill out again.
 void Simulator::BuyResearches() {
     if (!App::Player) return;
     ResearchManager& researches = App::Player->researches;
-    const Inventory& inventory = App::Player->inventory;
     bool bought = false;
-    for (const auto& [research, price] : researchOrder_.Available(researches)) {
-        if (!bought && price.amount > 0 && !inventory.HasEnough(price.currency.id, price.amount)) continue;
-        if (researches.Buy(research->id)) {
+    for (const ResearchOffer* offer : researchOrder_.Available(researches)) {
+        if (!bought && !offer->Affordable()) continue;
+        if (researches.Buy(offer->research->id)) {
             bought = true;
             record_.NoteAction(ElapsedSeconds());
         }
