@@ -14,8 +14,17 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "presentation/island/SwipeComboConfig.h"
+#include "presentation/ui/effects/UISparkBurst.h"
 #include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowManager.h"
+
+namespace {
+
+// Each collection that feeds a running combo throws a few sparks off its label.
+constexpr int kComboSparks = 8;
+constexpr float kComboSparkReach = 110;
+
+}  // namespace
 
 void UISwipeCombo::Awake() {
     if (!config && App::Configs) config = App::Configs->Get<SwipeComboConfig>();
@@ -42,6 +51,7 @@ void UISwipeCombo::OnGeneratorClaimed() {
         engine::tween::KillTweensOf(label, true);
         engine::tween::PunchScale(label, {0.2f, 0.2f, 0}, 0.1f, 10, 1);
         engine::tween::PunchRotation(label, 0.5f, 0.25f, 10, 1);
+        UISparkBurst::Play(txtLabel->Owner(), kComboSparks, kComboSparkReach);
     }
     if (!active) {
         const bool upgrading = App::Windows && App::Windows->IsOpened(WindowID::Upgrades);

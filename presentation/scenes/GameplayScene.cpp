@@ -21,9 +21,11 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/effects/RewardPresentation.h"
 #include "presentation/mainscreen/MainScreen.h"
+#include "presentation/mainscreen/SaveProblemNotice.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/minirewards/TreasurePresentation.h"
 #include "presentation/ui/UIOverlayManager.h"
+#include "presentation/villagers/VillagersBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/GameplayWorld.h"
 #include "presentation/world/IslandScenes.h"
@@ -54,11 +56,11 @@ Interface BuildInterface(engine::Scene& scene) {
     return {root, windows, popupBackground};
 }
 
-void BuildApplication(engine::Scene& scene, const Interface& interface,
-                      std::unique_ptr<MasterConfig> content) {
+SaveManager& BuildApplication(engine::Scene& scene, const Interface& interface,
+                              std::unique_ptr<MasterConfig> content) {
     auto& app = scene.CreateObject("App");
     app.AddComponent<App>();
-    app.AddComponent<SaveManager>();
+    auto& saves = app.AddComponent<SaveManager>();
     app.CreateChild("ConfigManager").AddComponent<ConfigManager>(std::move(content));
     app.CreateChild("InputManager").AddComponent<InputManager>();
     app.CreateChild("PoolManager").AddComponent<PoolManager>();
@@ -69,6 +71,7 @@ void BuildApplication(engine::Scene& scene, const Interface& interface,
     windows.canvasGroup = interface.root.GetComponent<engine::CanvasGroup>();
     windows.mainCanvas = interface.root.GetComponent<engine::Canvas>();
     windows.popupBG = &interface.popupBackground;
+    return saves;
 }
 
 // The scene hub learns which items are the currencies from the game configuration.
@@ -112,7 +115,7 @@ void GameplayScene::Register(std::unique_ptr<MasterConfig> content) {
 void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> content) {
     const Interface interface = BuildInterface(scene);
     const GameConfig* game = FindGameConfig(content.get());
-    BuildApplication(scene, interface, std::move(content));
+    SaveManager& saves = BuildApplication(scene, interface, std::move(content));
     BuildSceneHub(scene, game);
     BuildServices(scene);
     AddDeveloperTools(scene, interface.root);
@@ -121,6 +124,8 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildMiniGames(scene, interface.windows);
     BuildTreasurePresentation(scene);
     BuildMiniRewards(scene);
+    BuildVillagers(scene, interface.windows);
     KeepOverlaysClearOfTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
+    BuildSaveProblemNotice(interface.root, saves);
 }
