@@ -6,6 +6,7 @@
 
 #include "core/Epoch.h"
 #include "core/MonoBase.h"
+#include "economy/research/ResearchPriceOrder.h"
 #include "engine/Signal.h"
 #include "tools/simulator/RunRecord.h"
 
@@ -99,6 +100,7 @@ private:
     TimelineSample Sample() const;
 
     std::unique_ptr<PurchasePolicy> policy_;
+    ResearchPriceOrder researchOrder_;
     RunRecord record_;
     Step step_ = Step::PrestigeCheck;
     bool running_ = false;

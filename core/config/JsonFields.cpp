@@ -37,13 +37,37 @@ std::string KindOf(const Json& json) {
     }
 }
 
-std::string Member(const std::string& path, std::string_view name) {
-    return path.empty() ? std::string(name) : path + "." + std::string(name);
-}
+// Where a value stands in the document: a member or an element of the value its parent names. Written out as
+// text ("generators.data[12].level") only when a problem or a repaired number is reported, so that reading
+// a large document builds no text for the values that read well.
+class Path {
+public:
+    explicit Path(const std::string& root) : root_(&root) {}
+    static Path Member(const Path& parent, std::string_view name) { return Path(parent, name, false); }
+    static Path Element(const Path& parent, std::string_view key) { return Path(parent, key, true); }
+    static Path Element(const Path& parent, std::size_t index) {
+        Path path(parent, {}, true);
+        path.index_ = index;
+        return path;
+    }
 
-std::string Element(const std::string& path, std::string_view index) {
-    return path + "[" + std::string(index) + "]";
-}
+    std::string Text() const {
+        if (!parent_) return *root_;
+        std::string text = parent_->Text();
+        if (!element_) return text.empty() ? std::string(part_) : text + "." + std::string(part_);
+        return text + "[" + (index_ ? std::to_string(*index_) : std::string(part_)) + "]";
+    }
+
+private:
+    Path(const Path& parent, std::string_view part, bool element)
+        : parent_(&parent), part_(part), element_(element) {}
+
+    const std::string* root_ = nullptr;
+    const Path* parent_ = nullptr;
+    std::string_view part_;
+    std::optional<std::size_t> index_;
+    bool element_ = false;
+};
 
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string joined;
@@ -55,7 +79,7 @@ class Reader {
 public:
     explicit Reader(const ReadOptions& options) : options_(options) {}
 
-    bool Read(const Json& json, const Slot& slot, const std::string& path) {
+    bool Read(const Json& json, const Slot& slot, const Path& path) {
         return std::visit([&](const auto& typed) { return ReadInto(json, typed, path); }, slot);
     }
 
@@ -65,14 +89,15 @@ private:
     // Reads the members of one object through its field description.
     class Members : public FieldVisitor {
     public:
-        Members(Reader& reader, const Json& json, const std::string& path)
+        Members(Reader& reader, const Json& json, const Path& path)
             : reader_(reader), json_(json), path_(path) {}
 
         void Visit(std::string_view name, const Slot& slot, Role role) override {
-            known_.emplace_back(name);
+            if (reader_.options_.rejectUnknownMembers) known_.emplace_back(name);
             if (failed_ || role == Role::Derived) return;
-            auto member = json_.find(std::string(name));
-            if (member != json_.end() && !reader_.Read(*member, slot, Member(path_, name))) failed_ = true;
+            auto member = json_.find(name);
+            if (member != json_.end() && !reader_.Read(*member, slot, Path::Member(path_, name)))
+                failed_ = true;
         }
 
         bool Failed() const { return failed_; }
@@ -83,46 +108,47 @@ private:
     private:
         Reader& reader_;
         const Json& json_;
-        const std::string& path_;
+        const Path& path_;
         std::vector<std::string> known_;
         bool failed_ = false;
     };
 
-    bool Fail(const std::string& path, const std::string& message) {
-        error_ = path.empty() ? message : path + ": " + message;
+    bool Fail(const Path& path, const std::string& message) {
+        const std::string where = path.Text();
+        error_ = where.empty() ? message : where + ": " + message;
         return false;
     }
 
-    bool Mismatch(const Json& json, const std::string& path, std::string_view expected) {
+    bool Mismatch(const Json& json, const Path& path, std::string_view expected) {
         return Fail(path, "expected " + std::string(expected) + ", found " + KindOf(json));
     }
 
-    bool ReadInto(const Json& json, const BoolSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const BoolSlot& slot, const Path& path) {
         if (!json.is_boolean()) return Mismatch(json, path, "true or false");
         *slot.value = json.get<bool>();
         return true;
     }
 
-    bool ReadInto(const Json& json, const IntegerSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const IntegerSlot& slot, const Path& path) {
         if (!json.is_number_integer()) return Mismatch(json, path, "a whole number");
-        const std::string range = std::to_string(slot.min) + " to " + std::to_string(slot.max);
+        const auto range = [&] { return std::to_string(slot.min) + " to " + std::to_string(slot.max); };
         if (json.is_number_unsigned()) {
             const auto number = json.get<uint64_t>();
-            if (number > slot.max) return Fail(path, std::to_string(number) + " is outside " + range);
+            if (number > slot.max) return Fail(path, std::to_string(number) + " is outside " + range());
             slot.write(slot.value, number);
             return true;
         }
         const auto number = json.get<int64_t>();
-        if (number < slot.min) return Fail(path, std::to_string(number) + " is outside " + range);
+        if (number < slot.min) return Fail(path, std::to_string(number) + " is outside " + range());
         slot.write(slot.value, static_cast<uint64_t>(number));
         return true;
     }
 
-    bool ReadInto(const Json& json, const RealSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const RealSlot& slot, const Path& path) {
         const std::optional<double> number = NumberOf(json);
         if (!number) return Mismatch(json, path, "a number");
         if (!std::isfinite(*number) && options_.nonFiniteFields) {
-            options_.nonFiniteFields->push_back(path);
+            options_.nonFiniteFields->push_back(path.Text());
             return true;
         }
         slot.Write(*number);
@@ -140,7 +166,7 @@ private:
         return std::nullopt;
     }
 
-    bool ReadInto(const Json& json, const TextSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const TextSlot& slot, const Path& path) {
         if (json.is_null()) {
             slot.value->clear();
             return true;
@@ -150,7 +176,7 @@ private:
         return true;
     }
 
-    bool ReadInto(const Json& json, const OptionalSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const OptionalSlot& slot, const Path& path) {
         if (json.is_null()) {
             slot.reset(slot.value);
             return true;
@@ -158,11 +184,11 @@ private:
         return Read(json, slot.get(slot.value, true), path);
     }
 
-    bool ReadInto(const Json& json, const StructSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const StructSlot& slot, const Path& path) {
         return ReadMembers(json, slot, path, false);
     }
 
-    bool ReadMembers(const Json& json, const StructSlot& slot, const std::string& path, bool hasClassMember) {
+    bool ReadMembers(const Json& json, const StructSlot& slot, const Path& path, bool hasClassMember) {
         if (!json.is_object()) return Mismatch(json, path, "an object");
         Members members(*this, json, path);
         slot.describe(slot.object, members);
@@ -170,52 +196,52 @@ private:
         if (!options_.rejectUnknownMembers) return true;
         for (const auto& [name, value] : json.items()) {
             if (hasClassMember && name == kClassMember) continue;
-            if (!members.Knows(name)) return Fail(Member(path, name), "no such field");
+            if (!members.Knows(name)) return Fail(Path::Member(path, name), "no such field");
         }
         return true;
     }
 
-    bool ReadInto(const Json& json, const ListSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const ListSlot& slot, const Path& path) {
         if (!json.is_array()) return Mismatch(json, path, "a list");
         slot.reset(slot.list, json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
-            if (!Read(json[i], slot.element(slot.list, i), Element(path, std::to_string(i)))) return false;
+            if (!Read(json[i], slot.element(slot.list, i), Path::Element(path, i))) return false;
         }
         return true;
     }
 
-    bool ReadInto(const Json& json, const MapSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const MapSlot& slot, const Path& path) {
         if (!json.is_object()) return Mismatch(json, path, "an object keyed by ids");
         if (options_.replaceMaps) slot.clear(slot.map);
         for (const auto& [key, value] : json.items()) {
             const auto id = ParseId(key);
-            if (!id) return Fail(Element(path, key), "'" + key + "' is not an id");
-            if (!Read(value, slot.replace(slot.map, *id), Element(path, key))) return false;
+            if (!id) return Fail(Path::Element(path, key), "'" + key + "' is not an id");
+            if (!Read(value, slot.replace(slot.map, *id), Path::Element(path, key))) return false;
         }
         return true;
     }
 
-    bool ReadInto(const Json& json, const ClassSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const ClassSlot& slot, const Path& path) {
         if (json.is_null()) {
             slot.reset(slot.pointer);
             return true;
         }
         if (!json.is_object()) return Mismatch(json, path, "an object");
-        const std::string known = JoinNames(slot.classNames());
+        const auto known = [&] { return JoinNames(slot.classNames()); };
         auto className = json.find(std::string(kClassMember));
         if (className == json.end() || !className->is_string()) {
-            return Fail(path,
-                        "needs a \"class\" member naming a kind of " + slot.baseName() + " (" + known + ")");
+            return Fail(
+                path, "needs a \"class\" member naming a kind of " + slot.baseName() + " (" + known() + ")");
         }
         const auto& name = className->get_ref<const std::string&>();
         if (!slot.create(slot.pointer, name)) {
-            return Fail(Member(path, kClassMember),
-                        "unknown class '" + name + "' for a " + slot.baseName() + " (" + known + ")");
+            return Fail(Path::Member(path, kClassMember),
+                        "unknown class '" + name + "' for a " + slot.baseName() + " (" + known() + ")");
         }
         return ReadMembers(json, std::get<StructSlot>(slot.object(slot.pointer)), path, true);
     }
 
-    bool ReadInto(const Json& json, const ReferenceSlot& slot, const std::string& path) {
+    bool ReadInto(const Json& json, const ReferenceSlot& slot, const Path& path) {
         if (json.is_null()) {
             *slot.id = 0;
             return true;
@@ -317,7 +343,7 @@ std::optional<uint64_t> ParseId(std::string_view text) {
 std::string ReadJson(const Json& json, const Slot& target, const ReadOptions& options,
                      const std::string& path) {
     Reader reader(options);
-    reader.Read(json, target, path);
+    reader.Read(json, target, Path(path));
     return reader.Error();
 }
 

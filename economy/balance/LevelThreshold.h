@@ -14,4 +14,5 @@ struct LevelThreshold {
     double multiplier = 1;
 
     void DescribeFields(FieldVisitor& fields);
+    bool operator==(const LevelThreshold&) const = default;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Every type's factor for one frame; the building types keep one factor per building they name.
+// Every type's factor; the building types keep one factor per building they name.
 class FactorTable {
 public:
     double Of(ModType type, uint64_t generatorId) {
@@ -23,26 +23,76 @@ public:
         return found != buildings.end() && found->generatorId == generatorId ? found->factor : 1;
     }
 
+    uint64_t Revision() {
+        Refresh();
+        return revision_;
+    }
+
 private:
+    // What one owned modifier contributes, as the table was made from it.
+    struct Owned {
+        ModType type;
+        float valuePct;
+        uint64_t generatorId;
+        int level;
+        bool operator==(const Owned&) const = default;
+    };
+
     void Refresh() {
         const EconomyInputs& inputs = EconomyInputs::Current();
         const int64_t frame = engine::Time::FrameCount();
         const uint64_t revision = inputs.ModsRevision();
-        if (frame != 0 && frame == frame_ && inputs.Installation() == installation_ && revision == revision_)
+        if (frame != 0 && frame == frame_ && inputs.Installation() == installation_ &&
+            revision == inputsRevision_)
             return;
+        frame_ = frame;
+        installation_ = inputs.Installation();
+        inputsRevision_ = revision;
+        if (built_ && MadeFrom(inputs)) return;
+        madeFrom_.clear();
+        Collect(inputs.SkillMods(), madeFrom_);
+        const std::size_t skills = madeFrom_.size();
+        Collect(inputs.ResearchMods(), madeFrom_);
+
         byType_.fill(1);
         for (auto& buildings : byBuilding_) buildings.clear();
         // A skill acts once while unlocked; a research once per level, each on what the last left.
-        for (const OwnedMod& skill : inputs.SkillMods()) {
-            if (skill.mod && skill.level && *skill.level > 0) Multiply(*skill.mod, 1);
-        }
-        for (const OwnedMod& research : inputs.ResearchMods()) {
-            if (research.mod && research.level) Multiply(*research.mod, *research.level);
+        for (std::size_t i = 0; i < madeFrom_.size(); ++i) {
+            const Owned& mod = madeFrom_[i];
+            if (i < skills) {
+                if (mod.level > 0) Multiply(mod, 1);
+            } else {
+                Multiply(mod, mod.level);
+            }
         }
         for (auto& buildings : byBuilding_) MergeByBuilding(buildings);
-        frame_ = frame;
-        installation_ = inputs.Installation();
-        revision_ = revision;
+        skillsMadeFrom_ = skills;
+        built_ = true;
+        ++revision_;
+    }
+
+    static Owned Of(const OwnedMod& owned) {
+        return {owned.mod->type, owned.mod->valuePct, owned.mod->generator.id, *owned.level};
+    }
+
+    static void Collect(std::span<const OwnedMod> mods, std::vector<Owned>& into) {
+        for (const OwnedMod& owned : mods) {
+            if (owned.mod && owned.level) into.push_back(Of(owned));
+        }
+    }
+
+    // Whether the owned modifiers are those the table was made from, compared in place.
+    bool MadeFrom(const EconomyInputs& inputs) const {
+        std::size_t next = 0;
+        const auto same = [&](std::span<const OwnedMod> mods) {
+            for (const OwnedMod& owned : mods) {
+                if (!owned.mod || !owned.level) continue;
+                if (next == madeFrom_.size() || madeFrom_[next++] != Of(owned)) return false;
+            }
+            return true;
+        };
+        return same(inputs.SkillMods()) && next == skillsMadeFrom_ && same(inputs.ResearchMods()) &&
+               next == madeFrom_.size();
     }
 
     struct BuildingFactor {
@@ -50,13 +100,15 @@ private:
         double factor;
     };
 
-    void Multiply(const Mod& mod, int times) {
-        const auto index = static_cast<std::size_t>(mod.type);
+    void Multiply(const Owned& owned, int times) {
+        const auto index = static_cast<std::size_t>(owned.type);
         if (index >= byType_.size()) return;
+        Mod mod;
+        mod.valuePct = owned.valuePct;
         double factor = 1;
         for (int time = 0; time < times; ++time) factor *= mod.Factor();
-        if (IsGeneratorModType(mod.type)) {
-            byBuilding_[index].push_back({mod.generator.id, factor});
+        if (IsGeneratorModType(owned.type)) {
+            byBuilding_[index].push_back({owned.generatorId, factor});
         } else {
             byType_[index] *= factor;
         }
@@ -79,8 +131,13 @@ private:
     std::array<double, kModTypeCount> byType_{};
     // The lists keep their capacity from frame to frame, so taking the table allocates nothing.
     std::array<std::vector<BuildingFactor>, kModTypeCount> byBuilding_;
+    // The owned modifiers the table was made from, the skills first.
+    std::vector<Owned> madeFrom_;
+    std::size_t skillsMadeFrom_ = 0;
     int64_t frame_ = 0;
     uint64_t installation_ = 0;
+    uint64_t inputsRevision_ = 0;
+    bool built_ = false;
     uint64_t revision_ = 0;
 };
 
@@ -94,4 +151,8 @@ FactorTable& Table() {
 double ModFactors::Of(ModType type, uint64_t generatorId) {
     if (IsGeneratorModType(type) && generatorId == 0) return 1;
     return Table().Of(type, generatorId);
+}
+
+uint64_t ModFactors::Revision() {
+    return Table().Revision();
 }

@@ -7,11 +7,21 @@
 
 double Multiplier::Apply(double value) {
     const int64_t frame = engine::Time::FrameCount();
-    if (lastFrameCount_ == 0 || lastFrameCount_ != frame) {
+    if (frame != 0 && frame == lastFrameCount_) return cachedValue_;
+    const Inputs inputs = Read();
+    if (frame == 0 || lastFrameCount_ == 0 || inputs != cachedInputs_ || value != cachedFrom_) {
         cachedValue_ = Calculate(value);
-        lastFrameCount_ = frame;
+        cachedFrom_ = value;
+        cachedInputs_ = inputs;
     }
+    lastFrameCount_ = frame;
     return cachedValue_;
+}
+
+Multiplier::Inputs GeneratorProductionMultiplier::Read() const {
+    const EconomyInputs& inputs = EconomyInputs::Current();
+    return {building_.Level(), ThresholdFactors::Revision(), ModFactors::Revision(),
+            inputs.ProfitBoostFactor(), inputs.PrestigeMultiplier()};
 }
 
 double GeneratorProductionMultiplier::Calculate(double value) {
@@ -21,6 +31,10 @@ double GeneratorProductionMultiplier::Calculate(double value) {
     const uint64_t id = building_.GeneratorId();
     return value * ModFactors::Of(ModType::AllBuildingsProduction, id) *
            ModFactors::Of(ModType::BuildingProduction, id);
+}
+
+Multiplier::Inputs GeneratorTimeMultiplier::Read() const {
+    return {building_.Level(), ThresholdFactors::Revision(), ModFactors::Revision()};
 }
 
 double GeneratorTimeMultiplier::Calculate(double value) {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
-// A value computed at most once per frame: within one frame every Apply returns the first call's result,
-// whatever value it is given; the next frame computes afresh.
+// A value computed at most once per frame, and again on a later frame only when what it reads has changed:
+// within one frame every Apply returns the first call's result, whatever value it is given; a later frame
+// returns it as well while the value given and the inputs read are those of the last computation. Outside a
+// running frame (frame 0) every Apply computes.
 class Multiplier {
 public:
     virtual ~Multiplier() = default;
@@ -11,10 +13,24 @@ public:
     double Apply(double value);
 
 protected:
+    // Everything Calculate reads besides the value given, each as the number that moves when it changes.
+    struct Inputs {
+        int level = 0;
+        uint64_t thresholds = 0;
+        uint64_t modifiers = 0;
+        double profitBoost = 1;
+        double prestige = 1;
+        bool operator==(const Inputs&) const = default;
+    };
+
+    virtual Inputs Read() const = 0;
+    // What Apply computes from the value; it reads nothing that Read leaves out.
     virtual double Calculate(double value) = 0;
 
 private:
     double cachedValue_ = 0;
+    double cachedFrom_ = 0;
+    Inputs cachedInputs_;
     // The frame of the cached value; 0 before the first use.
     int64_t lastFrameCount_ = 0;
 };
@@ -34,6 +50,7 @@ public:
     explicit GeneratorProductionMultiplier(const MultipliedBuilding& building) : building_(building) {}
 
 protected:
+    Inputs Read() const override;
     double Calculate(double value) override;
 
 private:
@@ -47,6 +64,7 @@ public:
     explicit GeneratorTimeMultiplier(const MultipliedBuilding& building) : building_(building) {}
 
 protected:
+    Inputs Read() const override;
     double Calculate(double value) override;
 
 private:

@@ -29,6 +29,11 @@ public:
         return reached == steps.begin() ? 1 : std::prev(reached)->factor;
     }
 
+    uint64_t Revision() {
+        Refresh();
+        return revision_;
+    }
+
 private:
     struct Step {
         int level;
@@ -40,31 +45,46 @@ private:
     void Refresh() {
         const int64_t frame = engine::Time::FrameCount();
         if (frame != 0 && frame == frame_ && App::balance == balance_) return;
-        for (auto& steps : steps_) steps.clear();
-        if (App::balance) {
-            sorted_.assign(App::balance->generatorThresholds.begin(),
-                           App::balance->generatorThresholds.end());
-            std::ranges::sort(sorted_, {}, &LevelThreshold::level);
-            for (const LevelThreshold& threshold : sorted_) {
-                auto& steps = steps_[Index(threshold.type)];
-                const double before = steps.empty() ? 1 : steps.back().factor;
-                steps.push_back({threshold.level, before * FactorOf(threshold)});
-            }
-        }
         frame_ = frame;
         balance_ = App::balance;
+        static const std::vector<LevelThreshold> none;
+        const std::vector<LevelThreshold>& thresholds =
+            App::balance ? App::balance->generatorThresholds : none;
+        if (built_ && thresholds == source_) return;
+        source_ = thresholds;
+        sorted_ = thresholds;
+        std::ranges::sort(sorted_, {}, &LevelThreshold::level);
+        for (auto& steps : steps_) steps.clear();
+        for (const LevelThreshold& threshold : sorted_) {
+            auto& steps = steps_[Index(threshold.type)];
+            const double before = steps.empty() ? 1 : steps.back().factor;
+            steps.push_back({threshold.level, before * FactorOf(threshold)});
+        }
+        built_ = true;
+        ++revision_;
     }
 
-    // Both lists keep their capacity from frame to frame, so taking the table allocates nothing.
+    // The thresholds as the balance listed them when the table was made, and by level.
+    std::vector<LevelThreshold> source_;
     std::vector<LevelThreshold> sorted_;
     std::array<std::vector<Step>, 2> steps_;
     int64_t frame_ = 0;
     const BalanceConfig* balance_ = nullptr;
+    bool built_ = false;
+    uint64_t revision_ = 0;
 };
+
+ThresholdTable& Table() {
+    static ThresholdTable table;
+    return table;
+}
 
 }  // namespace
 
 double ThresholdFactors::Of(LevelThreshold::Type type, int level) {
-    static ThresholdTable table;
-    return table.Of(type, level);
+    return Table().Of(type, level);
+}
+
+uint64_t ThresholdFactors::Revision() {
+    return Table().Revision();
 }

@@ -27,12 +27,16 @@ bool Research::IsMaxed() const {
 }
 
 bool Research::CanBeBought() const {
-    const Inventory* inventory = PlayerProgress::Current().PlayerInventory();
     const std::optional<std::vector<ResearchConfig::MaterialCost>> materials = Materials();
+    return materials && CanPay(BuyPrice(), materials);
+}
+
+bool Research::CanPay(const Price& price,
+                      const std::optional<std::vector<ResearchConfig::MaterialCost>>& materials) {
+    const Inventory* inventory = PlayerProgress::Current().PlayerInventory();
     if (!inventory || !materials) return false;
     // The price and a material may be the same item: the inventory must hold their sum.
     std::map<uint64_t, double> needed;
-    const Price price = BuyPrice();
     needed[price.currency.id] += price.amount;
     for (const auto& material : *materials) needed[material.item.id] += material.amount;
     for (const auto& [item, amount] : needed) {

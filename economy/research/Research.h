@@ -24,6 +24,10 @@ public:
     bool IsMaxed() const;
     // Not maxed, and the inventory holds the price and every material at once.
     bool CanBeBought() const;
+    // Whether the inventory holds that price and those materials at once; false without materials (nothing
+    // more to buy).
+    static bool CanPay(const Price& price,
+                       const std::optional<std::vector<ResearchConfig::MaterialCost>>& materials);
 
     void DescribeFields(FieldVisitor& fields) override;
 };

@@ -38,6 +38,7 @@ SDL_Texture* ImageCache::Get(std::string_view name, float width, float height) {
         found->second.lastUsedFrame = frame_;
         return found->second.texture;
     }
+    ReleaseOtherSizes(name);
     Entry& entry = textures_[Key{std::string(name), rasterWidth, rasterHeight}];
     entry.lastUsedFrame = frame_;
     const Raster raster = art_.Rasterise(name, rasterWidth, rasterHeight);
@@ -49,6 +50,20 @@ SDL_Texture* ImageCache::Get(std::string_view name, float width, float height) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return entry.texture;
+}
+
+// A picture whose size animates asks for a new size every few frames: the sizes no frame has drawn since it
+// began are let go at once instead of each being kept for the whole wait.
+void ImageCache::ReleaseOtherSizes(std::string_view name) {
+    for (auto it = textures_.lower_bound(std::forward_as_tuple(name, 0, 0));
+         it != textures_.end() && std::get<0>(it->first) == name;) {
+        if (it->second.lastUsedFrame < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void ImageCache::EndFrame() {

@@ -16,8 +16,9 @@ namespace engine::sdl {
 
 // Textures of the art, rasterised once per name and pixel size so a steady frame draws its pictures without
 // rasterising them again. Sizes are rounded up to a few steps per doubling, so a picture that grows or
-// shrinks in an animation is rasterised a handful of times rather than every frame; textures no frame has
-// drawn for a while (an old window size, a finished animation) are let go.
+// shrinks in an animation is rasterised a handful of times rather than every frame. Rasterising a picture at
+// a new size lets go of its sizes this frame has not drawn, so an animation keeps one size at a time; other
+// textures no frame has drawn for a while (an old window size, a finished animation) are let go.
 class ImageCache {
 public:
     explicit ImageCache(SDL_Renderer* renderer, SvgArt& art);
@@ -42,6 +43,9 @@ private:
         int64_t lastUsedFrame = 0;
     };
     using Key = std::tuple<std::string, int, int>;
+
+    // Lets go of the picture's textures at the sizes this frame has not drawn.
+    void ReleaseOtherSizes(std::string_view name);
 
     SDL_Renderer* renderer_;
     SvgArt& art_;

@@ -28,6 +28,9 @@ public:
         return Add(researches_, type, valuePct, level, generatorId);
     }
 
+    // The modifier added last, so a test may change its percentage later.
+    Mod& LastMod() { return mods_.back(); }
+
     std::vector<const IncomeSource*> incomes;
     float boostFactor = 1;
     double boostSecondsLeft = 0;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/App.h"
 #include "economy/balance/BalanceConfig.h"
+#include "economy/modifiers/ModManager.h"
 #include "tests/economy/EconomyTestInputs.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -91,6 +97,54 @@ TEST_F(ModMultiplierTest, OneFrameComputesOnceAndTheNextFrameSeesTheChange) {
 
     Step();
     EXPECT_DOUBLE_EQ(production.Apply(100), 600);
+}
+
+// The thresholds a building of that level has reached, compounded in list order, read from the balance now.
+double ThresholdsReached(const BalanceConfig& balance, Type type, int level) {
+    double factor = 1;
+    for (const LevelThreshold& threshold : balance.generatorThresholds) {
+        if (threshold.type != type || threshold.level > level) continue;
+        factor *= 1 + (type == Type::Production ? 1 : -1) * threshold.multiplier / 100;
+    }
+    return factor;
+}
+
+// Every change a frame may bring, one after another, with the multipliers kept from frame to frame: after
+// each, they answer what the modifiers and thresholds give when walked afresh.
+TEST_F(ModMultiplierTest, KeptMultipliersAnswerTheFreshComputationAfterEveryChange) {
+    int& trade = inputs.AddResearch(ModType::AllBuildingsProduction, 10);
+    int& faster = inputs.AddSkill(ModType::AllBuildingsProductionTime, -20, 0);
+    GeneratorProductionMultiplier production(hut);
+    GeneratorTimeMultiplier time(hut);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"the building reaches a threshold", [&] { hut.level = 10; }},
+        {"a research level", [&] { trade = 3; }},
+        {"a skill unlocked", [&] { faster = 1; }},
+        {"a modifier's percentage", [&] { inputs.LastMod().valuePct = -40; }},
+        {"a threshold edited in place", [&] { balance.generatorThresholds[1].multiplier = 25; }},
+        {"a threshold added",
+         [&] {
+             balance.generatorThresholds.push_back({Type::Production, 5, 20});
+         }},
+        {"the profit boost", [&] { inputs.boostFactor = 2; }},
+        {"the prestige multiplier", [&] { inputs.prestigeMultiplier = 1.5; }},
+        {"a modifier added", [&] { inputs.AddSkill(ModType::AllBuildingsProduction, 50); }},
+        {"the boost ends", [&] { inputs.boostFactor = 1; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Step();
+        const double expectedProduction = 10 * ThresholdsReached(balance, Type::Production, hut.level) *
+                                          inputs.boostFactor * inputs.prestigeMultiplier *
+                                          ModManager::CalcAll(1, ModType::AllBuildingsProduction);
+        const double expectedTime = 8 * ThresholdsReached(balance, Type::Time, hut.level) *
+                                    ModManager::CalcAll(1, ModType::AllBuildingsProductionTime);
+        EXPECT_DOUBLE_EQ(production.Apply(10), expectedProduction) << what;
+        EXPECT_DOUBLE_EQ(time.Apply(8), expectedTime) << what;
+        Step();
+        EXPECT_DOUBLE_EQ(production.Apply(10), expectedProduction) << what << ", a frame later";
+    }
 }
 
 }  // namespace

@@ -145,10 +145,25 @@ TEST_F(SdlImageTest, SteadyPicturesAreRasterisedOnceAndLetGoWhenNoLongerDrawn) {
     }
     EXPECT_EQ(renderer.Images().Size(), 1u);
 
+    renderer.DrawImage("signs/halves", {0, 0, 40, 20});
     renderer.DrawImage("signs/halves", {0, 0, 80, 40});
     EXPECT_EQ(renderer.Images().Size(), 2u) << "a new size is a new raster";
     for (int frame = 0; frame < 200; ++frame) renderer.EndFrame();
     EXPECT_EQ(renderer.Images().Size(), 0u);
+}
+
+TEST_F(SdlImageTest, APictureWhoseSizeAnimatesKeepsOneSizeAtATime) {
+    engine::sdl::SdlRenderer& renderer = canvas->Renderer();
+    renderer.DrawImage("broken", {0, 0, 10, 10});  // another picture's entry, which must stay
+    for (int frame = 0; frame < 40; ++frame) {
+        const float width = 40 + 4.0f * static_cast<float>(frame);
+        renderer.DrawImage("signs/halves", {0, 0, width, width / 2});
+        EXPECT_EQ(renderer.Images().Size(), 2u) << "frame " << frame;
+        renderer.EndFrame();
+    }
+    renderer.DrawImage("signs/halves", {0, 0, 40, 20});
+    renderer.DrawImage("signs/halves", {0, 0, 200, 100});
+    EXPECT_EQ(renderer.Images().Size(), 3u) << "both sizes drawn in one frame stay";
 }
 
 TEST_F(SdlImageTest, MissingArtDrawsNothing) {

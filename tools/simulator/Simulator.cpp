@@ -235,15 +235,18 @@ void Simulator::PickUpMiniReward() {
     if (rewards && rewards->IsAnyRewardActive()) rewards->RewardFound();
 }
 
-// Cheapest first, each tried once a pass.
+// Cheapest first, each tried once a pass. Until a purchase moves the prices, a research the player can't pay
+// for is passed over without working its bill out again.
 void Simulator::BuyResearches() {
     if (!App::Player) return;
     ResearchManager& researches = App::Player->researches;
-    std::vector<Research*> available = researches.GetAvailable();
-    std::ranges::stable_sort(available, {},
-                             [](const Research* research) { return research->BuyPrice().amount; });
-    for (const Research* research : available) {
-        if (researches.Buy(research->id)) record_.NoteAction(ElapsedSeconds());
+    bool bought = false;
+    for (const ResearchOffer* offer : researchOrder_.Available(researches)) {
+        if (!bought && !offer->Affordable()) continue;
+        if (researches.Buy(offer->research->id)) {
+            bought = true;
+            record_.NoteAction(ElapsedSeconds());
+        }
     }
 }
 
