@@ -16,7 +16,9 @@
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
+#include "presentation/PresentationContentTypes.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "tools/debug/DeveloperTools.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
         return 0;
     }
 
+    InstallGameContentTypes();
     ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     if (!content.error.empty()) {
         std::fprintf(stderr, "pelloran: the game's content can't be loaded: %s\n", content.error.c_str());
@@ -68,6 +71,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
     engine::Engine engine(std::move(backend));
     engine::Application::EnableDeveloperTools(DeveloperToolsAskedFor(options));
     InstallPlayerEconomy();
+    InstallDeveloperTools();
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);
     InstallScreenshotMode();

@@ -29,8 +29,10 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "presentation/PresentationContentTypes.h"
 #include "presentation/scenes/GameplayScene.h"
 #include "tools/Simulator.h"
+#include "tools/debug/DeveloperTools.h"
 #include "tools/simulator/ProgressPlot.h"
 #include "tools/simulator/PurchasePolicy.h"
 
@@ -177,6 +179,7 @@ int RunOneSimulation(const SimulateOptions& options) {
     }
     if (options.seed) MRnd::Seed(*options.seed);
 
+    InstallGameContentTypes();
     ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     if (!content.error.empty()) return Fail("the game's content can't be loaded: " + content.error);
     if (!options.remote.empty()) {
@@ -195,6 +198,7 @@ int RunOneSimulation(const SimulateOptions& options) {
     QuietLog quiet;
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
     InstallPlayerEconomy();
+    InstallDeveloperTools();
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);
 

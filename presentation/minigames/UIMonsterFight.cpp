@@ -1,9 +1,11 @@
 #include "presentation/minigames/UIMonsterFight.h"
 
 #include "core/NumberUtils.h"
+#include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "presentation/minigames/MonsterSprite.h"
 
 namespace {
 
@@ -44,4 +46,10 @@ void UIMonsterFight::Hide() {
     engine::tween::Fade(group, 0, kFadeSeconds).OnComplete([overlay = engine::Ref<UIMonsterFight>(this)] {
         if (overlay) overlay->GameObject().SetActive(false);
     });
+}
+
+void UIMonsterFight::ShowTap(engine::SceneObject& fight, engine::Vec3 worldPoint) {
+    engine::SceneObject& ring = fight.CreateChild("TapRing");
+    ring.GetTransform().SetWorldPosition(worldPoint);
+    ring.AddComponent<TapRing>();
 }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/Scene.h"
-#include "presentation/ui/MButton.h"
 #include "services/ads/AdWrapper.h"
 #include "services/ads/StandInAdNetwork.h"
 #include "services/notifications/NotificationsComponent.h"
@@ -11,6 +10,5 @@
 void BuildServices(engine::Scene& scene) {
     auto& ads = scene.CreateObject("AdWrapper");
     ads.AddComponent<AdWrapper>(std::make_unique<StandInAdNetwork>());
-    MButton::IsVideoReady = &AdWrapper::IsAdReady;
     scene.CreateObject("Notifications").AddComponent<NotificationsComponent>();
 }

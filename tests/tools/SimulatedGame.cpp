@@ -13,7 +13,7 @@
 #include "presentation/scenes/GameplayScene.h"
 #include "tools/Simulator.h"
 
-SimulatedGameTest::SimulatedGameTest() {
+SimulatedGameTest::SimulatedGameTest(engine::HeadlessBackend::Visuals visuals) : HeadlessEngineTest(visuals) {
     RegisterContentTypes();
     content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     EXPECT_EQ(content.error, "");
