@@ -1,6 +1,7 @@
 #include "core/App.h"
 
 #include "core/Epoch.h"
+#include "core/NumberUtils.h"
 #include "core/Events.h"
 #include "core/InputManager.h"
 #include "core/Player.h"
@@ -37,6 +38,7 @@ void App::Awake() {
     engine::Application::SetScreenNeverSleeps(true);
     engine::Application::SetTargetFrameRate(60);
     if (SaveManager) SaveManager->Load();
+    NumberUtils::LoadNotation();
     AnalConsts::AppStarted();
 }
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/KeyValueStore.h"
+
 namespace {
 
 // The doubled letters skip OO, PP, QQ, RR and VV.
@@ -26,6 +28,30 @@ int PowerOfThousand(double value) {
     return k;
 }
 
+int PowerOfTen(double value) {
+    int e = static_cast<int>(std::log10(value));
+    while (e > 0 && std::pow(10.0, e) > value) --e;
+    while (std::pow(10.0, e + 1) <= value) ++e;
+    return e;
+}
+
+// The value over the divisor with at most two decimals, truncated. Multiplying before dividing, in extended
+// precision, keeps 1150 at 115 hundredths of a K instead of 114.99…; the divisor is the same double the
+// power was chosen with, so the nearest double to a power still reads as exactly 1.
+std::string Mantissa(double value, double divisor) {
+    const long double scaled = static_cast<long double>(value) * 100 / static_cast<long double>(divisor);
+    const auto hundredths = static_cast<long long>(std::floor(scaled));
+    std::string text = std::to_string(hundredths / 100);
+    if (const long long decimals = hundredths % 100; decimals != 0) {
+        text += '.';
+        text += static_cast<char>('0' + decimals / 10);
+        if (decimals % 10 != 0) text += static_cast<char>('0' + decimals % 10);
+    }
+    return text;
+}
+
+NumberUtils::Notation notation = NumberUtils::Notation::Letters;
+
 }  // namespace
 
 std::string NumberUtils::Suffix(int k) {
@@ -36,20 +62,30 @@ std::string NumberUtils::Suffix(int k) {
 }
 
 std::string NumberUtils::Format(double value) {
+    return Format(value, notation);
+}
+
+std::string NumberUtils::Format(double value, Notation as) {
     if (!(value >= 1)) return "0";
     value = std::min(value, std::numeric_limits<double>::max());
     const int k = PowerOfThousand(value);
-    // Hundredths of the mantissa, truncated. Multiplying before dividing, in extended precision, keeps 1150
-    // at 115 hundredths of a K instead of 114.99…; the divisor is the same double the power was chosen with,
-    // so the nearest double to a power of a thousand still reads as exactly 1.
-    const double divisor = std::pow(1000.0, k);
-    const long double scaled = static_cast<long double>(value) * 100 / static_cast<long double>(divisor);
-    const auto hundredths = static_cast<long long>(std::floor(scaled));
-    std::string text = std::to_string(hundredths / 100);
-    if (const long long decimals = hundredths % 100; decimals != 0) {
-        text += '.';
-        text += static_cast<char>('0' + decimals / 10);
-        if (decimals % 10 != 0) text += static_cast<char>('0' + decimals % 10);
-    }
-    return text + Suffix(k);
+    if (k == 0 || as == Notation::Letters) return Mantissa(value, std::pow(1000.0, k)) + Suffix(k);
+    if (as == Notation::Engineering)
+        return Mantissa(value, std::pow(1000.0, k)) + "e" + std::to_string(3 * k);
+    const int exponent = PowerOfTen(value);
+    return Mantissa(value, std::pow(10.0, exponent)) + "e" + std::to_string(exponent);
+}
+
+NumberUtils::Notation NumberUtils::CurrentNotation() {
+    return notation;
+}
+
+void NumberUtils::SetNotation(Notation chosen) {
+    notation = chosen;
+    engine::KeyValueStore::SetInt(kNotationKey, static_cast<int>(chosen));
+}
+
+void NumberUtils::LoadNotation() {
+    const int stored = engine::KeyValueStore::GetInt(kNotationKey, 0);
+    notation = stored == 1 ? Notation::Scientific : stored == 2 ? Notation::Engineering : Notation::Letters;
 }

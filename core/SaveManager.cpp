@@ -17,6 +17,7 @@
 #include "core/rewards/Reward.h"
 #include "core/save/SaveFileRead.h"
 #include "core/save/SaveText.h"
+#include "core/save/SaveTransfer.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/FileReading.h"
@@ -280,6 +281,60 @@ void SaveManager::BackUpCurrentFile() {
     }
     if (!failure) std::filesystem::rename(staged, BackupPath(), failure);
     if (failure) Log::Wrn("[SaveManager] The previous save can't be kept as a backup: " + failure.message());
+}
+
+std::filesystem::path SaveManager::ExportPath() {
+    return engine::DataFolder::Path() / "save-export.txt";
+}
+
+std::string SaveManager::ExportText() {
+    if (!App::Player) return {};
+    const std::string line = save_transfer::Encode(WritePlayer(*App::Player));
+    std::string error;
+    if (!engine::WriteFileAtomically(ExportPath(), line + "\n", error)) Log::Wrn("[SaveManager] " + error);
+    return line;
+}
+
+bool SaveManager::Import(std::string_view line, std::string& problem) {
+    const save_transfer::Decoded decoded = save_transfer::Decode(line);
+    if (!decoded.saveText) {
+        problem = decoded.problem;
+        return false;
+    }
+    std::string error;
+    std::vector<std::string> repaired;
+    if (!ReadPlayer(*decoded.saveText, error, &repaired)) {
+        Log::Wrn("[SaveManager] Import refused: " + error);
+        problem = "The save in this text can't be played by this version of the game.";
+        return false;
+    }
+    if (!repaired.empty()) {
+        problem = "The save in this text holds damaged values (" + repaired.front() + ").";
+        return false;
+    }
+    if (!savingBlocked_.empty() || isClearingData) {
+        problem = "The game can't save right now, so nothing was imported.";
+        return false;
+    }
+    if (App::Player) {
+        const std::filesystem::path kept =
+            FilePath().string() + ".before-import-" + std::to_string(Epoch::Timestamp());
+        if (!engine::WriteFileAtomically(kept, WritePlayer(*App::Player), error)) {
+            Log::Err("[SaveManager] " + error);
+            problem = "The current save can't be kept, so nothing was imported.";
+            return false;
+        }
+        Log::Msg("[SaveManager] The save before the import is kept as " + kept.string());
+    }
+    BackUpCurrentFile();
+    if (!engine::WriteFileAtomically(FilePath(), *decoded.saveText, error)) {
+        Log::Err("[SaveManager] " + error);
+        problem = "The imported save can't be written, so nothing changed.";
+        return false;
+    }
+    // The running player must not write over the imported save before the next start reads it.
+    isClearingData = true;
+    return true;
 }
 
 void SaveManager::DeleteAll() {

@@ -38,6 +38,18 @@ public:
     // Writes App::Player and the settings. False (with an error in the log) when the player wasn't written;
     // the last good file is then untouched and the game goes on.
     bool Save();
+    // Whether this run writes no save, because a save is there that couldn't be opened.
+    bool SavingBlocked() const { return !savingBlocked_.empty(); }
+    // The running player's save as one line of text (save_transfer), also written to "save-export.txt" in
+    // the data folder; empty when there is no player.
+    std::string ExportText();
+    // Replaces the save with the one in the line. The line is checked whole first (its form and checksum,
+    // then the save by the loading rules, with no value needing repair); a line that fails changes nothing
+    // and `problem` says why in the player's words. Otherwise the running player is kept beside the save as
+    // "sv.data.before-import-<time>", the imported save takes its place, and this run saves nothing more:
+    // the next start plays the imported save.
+    bool Import(std::string_view line, std::string& problem);
+    static std::filesystem::path ExportPath();
     // Deletes the save file and its backup; files kept aside stay.
     static void DeleteAll();
     // Puts the text of App::Player on the clipboard, for looking into a player's state.

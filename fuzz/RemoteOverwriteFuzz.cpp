@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,6 +20,7 @@
 
 #include "core/config/ContentLoader.h"
 #include "core/config/Fields.h"
+#include "core/config/JsonFields.h"
 #include "core/config/MasterConfig.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -51,23 +53,34 @@ std::unique_ptr<MasterConfig> ShippedContent() {
     return std::move(loaded.master);
 }
 
-// The shipped content as loaded, with each configuration's text, to put back what an input changed.
+// The shipped content as loaded, with each configuration's fields as a tree, to put back what an input
+// changed. Trees rather than text: comparing and reading them back is most of what an input costs.
 struct Content {
     std::unique_ptr<MasterConfig> master = ShippedContent();
-    std::vector<std::string> authored;
+    std::vector<nlohmann::ordered_json> authored;
 
     Content() {
-        for (ScriptableConfig* config : master->configs) authored.push_back(config->JsonText());
+        for (ScriptableConfig* config : master->configs)
+            authored.push_back(field::WriteJson(field::SlotOf(*config)));
     }
 
-    // Puts the configuration back as authored. A value that adds map entries can't be undone by an
-    // overwrite; then the content is loaded again.
-    void Restore(const ScriptableConfig& changed) {
-        const auto at = std::find(master->configs.begin(), master->configs.end(), &changed);
-        const std::string& text = authored[static_cast<std::size_t>(at - master->configs.begin())];
-        ScriptableConfig& config = **at;
-        if (config.JsonText() == text) return;
-        if (!config.Overwrite(text) || config.JsonText() != text) master = ShippedContent();
+    const nlohmann::ordered_json& AuthoredFields(const ScriptableConfig& config) const {
+        const auto at = std::find(master->configs.begin(), master->configs.end(), &config);
+        return authored[static_cast<std::size_t>(at - master->configs.begin())];
+    }
+
+    static bool Unchanged(ScriptableConfig& config, const nlohmann::ordered_json& fields) {
+        return field::WriteJson(field::SlotOf(config)) == fields;
+    }
+
+    // Puts the configuration back as authored. A value that adds map entries is undone by reading the
+    // authored maps whole; if even that doesn't give the authored fields back, the content is loaded again.
+    void Restore(ScriptableConfig& config) {
+        const nlohmann::ordered_json& fields = AuthoredFields(config);
+        if (Unchanged(config, fields)) return;
+        if (!field::ReadJson(fields, field::SlotOf(config), {.replaceMaps = true}).empty() ||
+            !Unchanged(config, fields))
+            master = ShippedContent();
     }
 
     // Puts back every configuration the active remote values name, found as UpdateConfigs finds them.
@@ -134,12 +147,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // One configuration per input, the same one for the same input: every input pays for one parse.
     const std::size_t chosen = std::hash<std::string_view>{}(input) % content.authored.size();
     ScriptableConfig& config = *content.master->configs[chosen];
-    if (!config.Overwrite(input) && config.JsonText() != content.authored[chosen]) {
+    if (config.Overwrite(input)) {
+        content.Restore(config);
+    } else if (!Content::Unchanged(config, content.authored[chosen])) {
         engine::log::SetSink({});
         engine::log::Error("A refused value changed " + config.name);
         std::abort();
     }
-    content.Restore(config);
 
     ApplyAsRemoteDocument(*content.master, input);
     content.RestoreRemoteTargets();

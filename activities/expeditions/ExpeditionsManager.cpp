@@ -152,7 +152,10 @@ void ExpeditionsManager::Skip(uint64_t expeditionID, bool withHC) {
         }
         record->timestampEnd = Epoch::Timestamp();
     } else {
-        record->timestampEnd -= Balance().adSkipDuration;
+        // A video skip only shortens the trip, and one shorter than the skip simply ends now.
+        const int skip = std::max(Balance().adSkipDuration, 0);
+        const Timestamp now = Epoch::Timestamp();
+        record->timestampEnd = record->timestampEnd <= now + skip ? now : record->timestampEnd - skip;
     }
     Events::OnExpeditionSkipped.Raise(expeditionID);
     AnalConsts::ExpeditionSkipped(TitleOf(*record), withHC ? "hc" : "ad");

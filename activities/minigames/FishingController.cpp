@@ -54,7 +54,11 @@ void FishingController::OnAttackTriggered() {
     Show(btnSpin, true);
     mode_ = Mode::Attack;
     Show(sliders, true);
-    fish_ = MRnd::RandomElement(fishing->fishes);
+    if (const FishingConfig::Fish* picked = MRnd::RandomElement(fishing->fishes)) {
+        fish_ = *picked;
+    } else {
+        fish_.reset();
+    }
     round_.emplace(*fishing, fish_ ? fish_->difficulty : 0);
     isHolding_ = false;
 }

@@ -48,7 +48,7 @@ public:
     bool IsHolding() const { return isHolding_; }
     // The fish on the line; nothing before the line is out.
     const FishingRound* Round() const { return round_ ? &*round_ : nullptr; }
-    const FishingConfig::Fish* Fish() const { return fish_; }
+    const FishingConfig::Fish* Fish() const { return fish_ ? &*fish_ : nullptr; }
     // Seconds since the cast, for the rod's swing.
     float ThrowProgress() const;
 
@@ -69,7 +69,8 @@ private:
     bool isShaking_ = false;
     float throwElapsed_ = 0;
     std::optional<FishingRound> round_;
-    const FishingConfig::Fish* fish_ = nullptr;
+    // A copy: a remote value may replace the content's list of fish in the middle of a round.
+    std::optional<FishingConfig::Fish> fish_;
     std::function<void()> onEnd_;
 };
 

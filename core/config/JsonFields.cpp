@@ -243,13 +243,16 @@ Json WriteSlot(const Slot& slot);
 // Writes the members of one object in their declared order.
 class MemberWriter : public FieldVisitor {
 public:
-    explicit MemberWriter(Json& object) : object_(object) {}
+    explicit MemberWriter(Json& object, const Json* only = nullptr) : object_(object), only_(only) {}
     void Visit(std::string_view name, const Slot& slot, Role) override {
-        object_[std::string(name)] = WriteSlot(slot);
+        std::string key(name);
+        if (only_ && !only_->contains(key)) return;
+        object_[std::move(key)] = WriteSlot(slot);
     }
 
 private:
     Json& object_;
+    const Json* only_;
 };
 
 struct Writer {
@@ -320,6 +323,15 @@ std::string ReadJson(const Json& json, const Slot& target, const ReadOptions& op
 
 Json WriteJson(const Slot& source) {
     return WriteSlot(source);
+}
+
+Json WriteJsonMembers(const Slot& source, const Json& like) {
+    const auto* fields = std::get_if<StructSlot>(&source);
+    if (!fields || !like.is_object()) return WriteSlot(source);
+    Json object = Json::object();
+    MemberWriter members(object, &like);
+    fields->describe(fields->object, members);
+    return object;
 }
 
 std::string ParseJsonText(std::string_view text, Json& out) {

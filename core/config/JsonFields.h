@@ -27,6 +27,9 @@ std::string ReadJson(const nlohmann::ordered_json& json, const Slot& target, con
                      const std::string& path = {});
 
 nlohmann::ordered_json WriteJson(const Slot& source);
+// Only the members of an object slot that `like` names, as WriteJson writes them: what a read of `like` can
+// change, for putting it back when the read fails.
+nlohmann::ordered_json WriteJsonMembers(const Slot& source, const nlohmann::ordered_json& like);
 
 // Parses JSON text; a text that isn't JSON is reported with its line and column, and one too large or nested
 // too deep (engine::JsonLimits) is refused before parsing (empty on success).

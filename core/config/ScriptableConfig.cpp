@@ -1,6 +1,7 @@
 #include "core/config/ScriptableConfig.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/Log.h"
 #include "core/config/JsonFields.h"
@@ -68,15 +69,21 @@ std::string ContentProblem(ScriptableConfig& changed, const MasterConfig& conten
 }  // namespace
 
 bool ScriptableConfig::Overwrite(std::string_view json, const MasterConfig* content) {
-    // A value can fail halfway through; the snapshot, read back whole, puts every field back as it was.
-    const std::string snapshot = JsonText();
+    nlohmann::ordered_json value;
+    if (std::string refused = field::ParseJsonText(json, value); !refused.empty()) {
+        Log::Wrn("[Config] Can't overwrite " + name + ": " + refused);
+        return false;
+    }
+    // A value can fail halfway through; the snapshot of the members it names, read back, puts every field
+    // back as it was.
+    const nlohmann::ordered_json snapshot = field::WriteJsonMembers(field::SlotOf(*this), value);
     const std::vector<IdentityField> identity = Identity();
     const std::vector<const ScriptableConfig*> valid = content ? ValidConfigs(*content) : ConfigList{};
-    std::string error = field::ReadJsonText(json, field::SlotOf(*this));
+    std::string error = field::ReadJson(value, field::SlotOf(*this));
     if (error.empty()) error = IdentityChange(identity, Identity());
     if (error.empty() && content) error = ContentProblem(*this, *content, valid);
     if (!error.empty()) {
-        Restore(snapshot);
+        field::ReadJson(snapshot, field::SlotOf(*this), {.replaceMaps = true});
         // The restored references may still be bound to what the refused value named.
         if (content) ReferenceBinder(content->dConfigs).Bind(field::SlotOf(*this), {});
         Log::Wrn("[Config] Can't overwrite " + name + ": " + error);
@@ -84,10 +91,6 @@ bool ScriptableConfig::Overwrite(std::string_view json, const MasterConfig* cont
     }
     Log::Msg("<color=green>" + name + " overwritten completed</color>");
     return true;
-}
-
-void ScriptableConfig::Restore(const std::string& snapshot) {
-    field::ReadJsonText(snapshot, field::SlotOf(*this), {.replaceMaps = true});
 }
 
 std::string ScriptableConfig::JsonText() const {

@@ -42,8 +42,6 @@ public:
     // its references name configurations of the right class, and every configuration that was valid still
     // is. Returns whether it was applied.
     bool Overwrite(std::string_view json, const MasterConfig* content = nullptr);
-    // Puts every field back as JsonText() wrote it.
-    void Restore(const std::string& snapshot);
     // This object's fields as JSON text.
     std::string JsonText() const;
     // Puts the JSON text on the clipboard, a starting point for a remote value.

@@ -10,6 +10,7 @@
 #include "core/NumberUtils.h"
 #include "core/config/Fields.h"
 #include "core/config/MasterConfig.h"
+#include "core/items/ItemConfig.h"
 #include "core/items/Rounding.h"
 #include "core/rewards/ProgressConfigs.h"
 #include "economy/Economy.h"
@@ -21,6 +22,35 @@ std::string BalanceConfig::GeneratorWrapper::IPS() const {
 
 double BalanceConfig::GeneratorWrapper::BaseUpgradePrice(int level) const {
     return RoundHalfToEven(upgradePriceAmount * std::pow(upgradePriceMultiplier, level));
+}
+
+double BalanceConfig::GeneratorWrapper::BaseUpgradePrice(int level, int levels) const {
+    if (levels <= 0) return 0;
+    if (levels == 1) return BaseUpgradePrice(level);
+    if (upgradePriceMultiplier == 1) return RoundHalfToEven(upgradePriceAmount * levels);
+    // expm1 and log1p keep a multiplier just above 1 exact where m ^ n − 1 would cancel.
+    const double growth = std::log1p(upgradePriceMultiplier - 1);
+    const double series = std::expm1(levels * growth) / (upgradePriceMultiplier - 1);
+    return RoundHalfToEven(upgradePriceAmount * std::pow(upgradePriceMultiplier, level) * series);
+}
+
+int BalanceConfig::GeneratorWrapper::AffordableLevels(int level, double budget, double priceFactor,
+                                                      int most) const {
+    if (most <= 0 || !(budget >= 0)) return 0;
+    const auto cost = [&](int levels) { return BaseUpgradePrice(level, levels) * priceFactor; };
+    if (!(upgradePriceAmount > 0) || !(priceFactor > 0)) return cost(most) <= budget ? most : 0;
+    // The series solved for the number of levels; rounding can put the answer one off either way.
+    const double first = upgradePriceAmount * std::pow(upgradePriceMultiplier, level) * priceFactor;
+    const double estimate = upgradePriceMultiplier == 1
+                                ? budget / first
+                                : std::log1p(budget * (upgradePriceMultiplier - 1) / first) /
+                                      std::log1p(upgradePriceMultiplier - 1);
+    int levels = std::isfinite(estimate)
+                     ? static_cast<int>(std::clamp(std::floor(estimate), 0.0, double(most)))
+                     : most;
+    while (levels < most && cost(levels + 1) <= budget) ++levels;
+    while (levels > 0 && cost(levels) > budget) --levels;
+    return levels;
 }
 
 double BalanceConfig::NPCIdeaWrapper::BaseAmount() const {
@@ -187,6 +217,14 @@ bool ValidThresholds(const std::vector<LevelThreshold>& thresholds, std::string&
     return true;
 }
 
+// A currency a price or a reward is paid in: unset (0), or an item of the content.
+bool ValidCurrency(std::string_view field, uint64_t id, const MasterConfig& content, std::string& error) {
+    if (id == 0) return true;
+    const auto found = content.dConfigs.find(id);
+    if (found != content.dConfigs.end() && dynamic_cast<const ItemConfig*>(found->second)) return true;
+    return Refuse(error, std::string(field) + ": " + std::to_string(id) + " is not the id of an item");
+}
+
 }  // namespace
 
 std::vector<ScriptableConfig::IdentityField> BalanceConfig::Identity() const {
@@ -197,7 +235,9 @@ std::vector<ScriptableConfig::IdentityField> BalanceConfig::Identity() const {
 }
 
 bool BalanceConfig::Validate(const MasterConfig& content, std::string& error) const {
-    if (!ValidGenerators(generators, content, error) || !ValidThresholds(generatorThresholds, error))
+    if (!ValidGenerators(generators, content, error) || !ValidThresholds(generatorThresholds, error) ||
+        !ValidCurrency("expeditions.resetCurrency", expeditions.resetCurrency, content, error) ||
+        !ValidCurrency("npcIdea.rewardCurrency", npcIdea.rewardCurrency, content, error))
         return false;
     if (prestige.thresholds.empty()) {
         return Refuse(error,

@@ -40,6 +40,14 @@ public:
         // The upgrade price from this level, before modifiers: amount × multiplier ^ level, rounded half to
         // even.
         double BaseUpgradePrice(int level) const;
+        // The price of the `levels` levels from `level` on, before modifiers, from the geometric series in
+        // closed form: amount × multiplier ^ level × (multiplier ^ levels − 1) / (multiplier − 1), rounded
+        // half to even once. It differs from the sum of the levels' rounded prices by at most half a coin
+        // per level.
+        double BaseUpgradePrice(int level, int levels) const;
+        // The most levels from `level` on, up to `most`, whose base price times `priceFactor` (the price
+        // modifiers) is within the budget; solved from the closed form, not level by level.
+        int AffordableLevels(int level, double budget, double priceFactor, int most) const;
 
         void DescribeFields(FieldVisitor& fields);
     };

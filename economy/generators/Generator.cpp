@@ -30,11 +30,27 @@ Price Generator::GetBuyPrice() const {
 }
 
 Price Generator::GetUpgradePrice() const {
+    return GetUpgradePrice(1);
+}
+
+Price Generator::GetUpgradePrice(int levels) const {
     const GeneratorConfig* config = Config();
-    const double amount = Balance() ? Balance()->BaseUpgradePrice(level) : 0;
+    const double amount = Balance() ? Balance()->BaseUpgradePrice(level, levels) : 0;
     // The building's own price modifiers are not part of the upgrade price.
     return {config ? config->currency : ConfigRef<ItemConfig>{},
             ModManager::Apply(amount, ModType::AllBuildingsPrice)};
+}
+
+int Generator::LevelsToBuy(UpgradeAmount amount, double budget) const {
+    const int left = MAX_LEVEL - level;
+    if (left <= 0) return 0;
+    if (amount != UpgradeAmount::Max) return std::min(LevelCount(amount), left);
+    const BalanceConfig::GeneratorWrapper* balance = Balance();
+    if (!balance) return 1;
+    // The modifiers are percentages, the same factor on any amount: the one of a level's price.
+    const double base = balance->BaseUpgradePrice(level);
+    const double factor = base > 0 ? ModManager::Apply(base, ModType::AllBuildingsPrice) / base : 1;
+    return std::max(balance->AffordableLevels(level, budget, factor, left), 1);
 }
 
 int Generator::GetSubLevel() const {

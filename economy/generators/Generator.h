@@ -7,6 +7,7 @@
 #include "core/items/Price.h"
 #include "economy/balance/BalanceConfig.h"
 #include "economy/generators/GeneratorConfig.h"
+#include "economy/generators/UpgradeAmount.h"
 #include "economy/modifiers/Multiplier.h"
 
 // The player's record of one building: its level, where its production cycle stands, whether it is built and
@@ -28,6 +29,11 @@ public:
     Price GetBuyPrice() const;
     // The current level's price, rounded half to even, then the price modifiers of all buildings.
     Price GetUpgradePrice() const;
+    // The price of the next `levels` levels bought at once (BalanceConfig's closed form), then the modifiers.
+    Price GetUpgradePrice(int levels) const;
+    // The levels the amount buys from this level: 1, 10 or 100, fewer where the last level comes first; for
+    // Max as many as the budget pays for, and 1 when it pays for none (so a price can always be shown).
+    int LevelsToBuy(UpgradeAmount amount, double budget) const;
     // How many level thresholds the building has reached.
     int GetSubLevel() const;
     struct SubLevelInfo {

@@ -43,18 +43,36 @@ void GeneratorsManager::Upgrade(uint64_t id, bool force, bool forceMaxLevel) {
     Generator* generator = GetData(id);
     if (!generator || !generator->isBought || generator->level >= Generator::MAX_LEVEL) return;
     if (!force && !Pay(generator->GetUpgradePrice())) return;
-    generator->level = forceMaxLevel ? Generator::MAX_LEVEL : generator->level + 1;
+    // Straight to the last level counts as one upgrade, and as a threshold only when the last level is one.
+    if (forceMaxLevel) generator->level = Generator::MAX_LEVEL - 1;
+    RaiseLevel(id, *generator, generator->level + 1);
+}
 
-    const bool production = Generator::IsBonusLevel(LevelThreshold::Type::Production, *generator);
-    const bool time = Generator::IsBonusLevel(LevelThreshold::Type::Time, *generator);
-    if (production || time) {
-        PlaySound(production ? "buildingUpgradeNormal" : "buildingUpgradeSuper");
-        Events::OnGeneratorSubLevelIncreased.Raise(id);
-        if (const GeneratorConfig* config = generator->Config())
-            AnalConsts::GeneratorUpgraded(config->title, generator->level);
+void GeneratorsManager::UpgradeLevels(uint64_t id, int levels) {
+    Generator* generator = GetData(id);
+    if (!generator || !generator->isBought) return;
+    levels = std::min(levels, Generator::MAX_LEVEL - generator->level);
+    if (levels < 1 || !Pay(generator->GetUpgradePrice(levels))) return;
+    RaiseLevel(id, *generator, generator->level + levels);
+}
+
+void GeneratorsManager::RaiseLevel(uint64_t id, Generator& generator, int target) {
+    const char* sound = nullptr;
+    const int levels = target - generator.level;
+    while (generator.level < target) {
+        ++generator.level;
+        const bool production = Generator::IsBonusLevel(LevelThreshold::Type::Production, generator);
+        const bool time = Generator::IsBonusLevel(LevelThreshold::Type::Time, generator);
+        if (production || time) {
+            sound = production ? "buildingUpgradeNormal" : "buildingUpgradeSuper";
+            Events::OnGeneratorSubLevelIncreased.Raise(id);
+            if (const GeneratorConfig* config = generator.Config())
+                AnalConsts::GeneratorUpgraded(config->title, generator.level);
+        }
     }
+    if (sound) PlaySound(sound);
     Events::OnGeneratorChanged.Raise(id);
-    Events::OnGeneratorUpgraded.Raise(id);
+    for (int i = 0; i < levels; ++i) Events::OnGeneratorUpgraded.Raise(id);
     PlaySound("buildingCollect");
 }
 

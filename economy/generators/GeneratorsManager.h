@@ -24,6 +24,9 @@ public:
     // Pays the upgrade price (unless forced) and raises the level by one, or straight to the last level.
     // Nothing happens to a building that is not built, already at the last level, or can't be paid for.
     void Upgrade(uint64_t id, bool force = false, bool forceMaxLevel = false);
+    // Pays the price of that many levels at once (fewer where the last level comes first) and raises the
+    // level by them; each level counts as an upgrade. Nothing happens when the price can't be paid.
+    void UpgradeLevels(uint64_t id, int levels);
     // Every building back to level 1, not built, its cycle at the start; auto storage stays.
     void Prestige();
     // Adds the whole cycles of that many seconds to every built building's store.
@@ -49,6 +52,9 @@ public:
 
 private:
     void OnResearchComplete(uint64_t researchId);
+    // Raises the paid building to the level with the events of an upgrade: one per threshold crossed, the
+    // change, then one upgrade per level.
+    void RaiseLevel(uint64_t id, Generator& generator, int target);
 
     engine::Subscription researchCompleted_;
 };

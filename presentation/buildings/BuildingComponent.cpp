@@ -135,8 +135,8 @@ void BuildingComponent::TryBuy() {
     if (!isBuild && config && App::Player) App::Player->generators.Buy(config->id, false);
 }
 
-void BuildingComponent::TryUpgrade() {
-    if (isBuild && config && App::Player) App::Player->generators.Upgrade(config->id, false, false);
+void BuildingComponent::TryUpgrade(int levels) {
+    if (isBuild && config && App::Player) App::Player->generators.UpgradeLevels(config->id, levels);
 }
 
 void BuildingComponent::TryBuild() {

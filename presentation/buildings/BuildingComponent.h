@@ -57,8 +57,8 @@ public:
     void TryCollect();
     // Buys the building when it is not built and the player can pay.
     void TryBuy();
-    // One level up when it is built and the player can pay.
-    void TryUpgrade();
+    // That many levels up at once (fewer at the top) when it is built and the player can pay for them.
+    void TryUpgrade(int levels = 1);
     // Shows the building built once its record is bought; growing in when it was bought just now.
     void TryBuild();
 

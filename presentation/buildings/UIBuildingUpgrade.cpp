@@ -19,6 +19,7 @@
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/buildings/BuildingPalette.h"
 #include "presentation/buildings/OverlayParts.h"
+#include "presentation/buildings/UpgradeAmountChoice.h"
 #include "presentation/buildings/UpgradePanelFocus.h"
 #include "presentation/camera/CameraShake.h"
 #include "presentation/ui/MButton.h"
@@ -112,19 +113,31 @@ void UIBuildingUpgrade::Init(GeneratorConfig& generatorConfig, BuildingComponent
     Set();
 }
 
+int UIBuildingUpgrade::LevelsToBuy() const {
+    const BuildingComponent* owner = building.Get();
+    if (!owner || !owner->generator) return 0;
+    const double budget = App::Player ? App::Player->inventory.GetAmount(owner->currencyID) : 0;
+    return owner->generator->LevelsToBuy(UpgradeAmountChoice::Current(), budget);
+}
+
 bool UIBuildingUpgrade::CanAfford() const {
     const BuildingComponent* owner = building.Get();
-    return owner && owner->generator && App::Player &&
-           App::Player->inventory.HasEnough(owner->generator->GetUpgradePrice());
+    const int levels = LevelsToBuy();
+    return levels > 0 && owner && owner->generator && App::Player &&
+           App::Player->inventory.HasEnough(owner->generator->GetUpgradePrice(levels));
 }
 
 void UIBuildingUpgrade::Set() {
     const BuildingComponent* owner = building.Get();
     const Generator* record = owner ? owner->generator : nullptr;
     if (!record) return;
-    if (priceText)
-        priceText->text =
-            "<size=130%><sprite=0></size> " + NumberUtils::Format(record->GetUpgradePrice().amount);
+    if (priceText) {
+        const int levels = LevelsToBuy();
+        priceText->text = levels > 0 ? "<size=130%><sprite=0></size> " +
+                                           NumberUtils::Format(record->GetUpgradePrice(levels).amount)
+                                     : std::string("Top level");
+        if (levels > 1) priceText->text += " <size=75%>+" + std::to_string(levels) + "</size>";
+    }
     if (levelText) levelText->text = std::to_string(record->level);
     if (tagLevelText) tagLevelText->text = std::to_string(record->level);
     if (nameText && config) nameText->text = config->title;
@@ -170,9 +183,15 @@ void UIBuildingUpgrade::OnEnable() {
     generatorChanged_ = Events::OnGeneratorChanged.Add([this](uint64_t id) { OnGeneratorChanged(id); });
     itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) {
         const BuildingComponent* owner = building.Get();
-        if (owner && owner->generator && owner->generator->isBought && id == owner->currencyID)
+        if (!owner || !owner->generator || !owner->generator->isBought || id != owner->currencyID) return;
+        // How many levels Max buys follows the coins.
+        if (UpgradeAmountChoice::Current() == UpgradeAmount::Max) {
+            Set();
+        } else {
             RefreshBackground();
+        }
     });
+    amountChanged_ = UpgradeAmountChoice::Changed().Add([this] { Set(); });
     GetTransform().localScale = {0, 0, 1};
     engine::tween::Scale(GetTransform(), 1, 0.4f).SetEase(engine::Ease::OutBack);
 }
@@ -180,6 +199,7 @@ void UIBuildingUpgrade::OnEnable() {
 void UIBuildingUpgrade::OnDisable() {
     generatorChanged_.Reset();
     itemChanged_.Reset();
+    amountChanged_.Reset();
     held_ = false;
 }
 
@@ -192,7 +212,9 @@ void UIBuildingUpgrade::OnGeneratorChanged(uint64_t id) {
     if (reached > subLevel_) {
         Punch(GetTransform(), 0.3f, 0.5f);
         CameraShake::ShakeMain(0.5f, 1);
-        if (config->upgradeReward) config->upgradeReward->Claim();
+        // Several levels bought at once may cross more than one threshold: each pays its reward.
+        for (int crossed = subLevel_; crossed < reached && config->upgradeReward; ++crossed)
+            config->upgradeReward->Claim();
     } else {
         Punch(GetTransform(), 0.1f, 0.3f);
     }
@@ -215,7 +237,7 @@ void UIBuildingUpgrade::OnPointerUp(const engine::PointerEvent& /*event*/) {
 
 engine::Routine UIBuildingUpgrade::HoldRoutine() {
     for (int upgrades = 0; held_ && upgrades < kMostUpgradesPerPress && CanAfford(); ++upgrades) {
-        if (BuildingComponent* owner = building.Get()) owner->TryUpgrade();
+        if (BuildingComponent* owner = building.Get()) owner->TryUpgrade(LevelsToBuy());
         co_await engine::WaitSeconds{kRepeatSeconds};
     }
 }

@@ -18,8 +18,9 @@ class Text;
 }  // namespace engine
 
 // The upgrade panel over a built building in the upgrade mode: its name, level, the progress to the next
-// level threshold, the income per second and the upgrade price. Pressing and holding it upgrades once at
-// once and then ten times a second while the player can pay; crossing a threshold pays the building's
+// level threshold, the income per second and the price of the levels a press buys (one, ten, a hundred or
+// as many as the coins pay for, as the player chose). Pressing and holding it buys them at once and then
+// ten times a second while the player can pay; crossing a threshold pays the building's
 // upgrade reward with a big punch and a camera shake. Only the focused building shows the whole panel, with
 // arrows to the previous and the next building; the others show their level on a small tag, bright while
 // the upgrade can be paid, and a tap on the tag focuses its building.
@@ -51,6 +52,8 @@ public:
     // The finger went down on the panel or came up.
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;
+    // The levels a press buys now, by the player's choice of amount (0 at the last level).
+    int LevelsToBuy() const;
     bool CanAfford() const;
     // The whole panel, or the level tag.
     void ShowInFull(bool shown);
@@ -78,6 +81,7 @@ private:
     engine::RoutineHandle holding_;
     engine::Subscription generatorChanged_;
     engine::Subscription itemChanged_;
+    engine::Subscription amountChanged_;
     engine::Subscription previous_;
     engine::Subscription next_;
 };

@@ -21,6 +21,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/effects/RewardPresentation.h"
 #include "presentation/mainscreen/MainScreen.h"
+#include "presentation/mainscreen/SaveProblemNotice.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/minirewards/TreasurePresentation.h"
 #include "presentation/ui/MButton.h"
@@ -55,11 +56,11 @@ Interface BuildInterface(engine::Scene& scene) {
     return {root, windows, popupBackground};
 }
 
-void BuildApplication(engine::Scene& scene, const Interface& interface,
-                      std::unique_ptr<MasterConfig> content) {
+SaveManager& BuildApplication(engine::Scene& scene, const Interface& interface,
+                              std::unique_ptr<MasterConfig> content) {
     auto& app = scene.CreateObject("App");
     app.AddComponent<App>();
-    app.AddComponent<SaveManager>();
+    auto& saves = app.AddComponent<SaveManager>();
     app.CreateChild("ConfigManager").AddComponent<ConfigManager>(std::move(content));
     app.CreateChild("InputManager").AddComponent<InputManager>();
     app.CreateChild("PoolManager").AddComponent<PoolManager>();
@@ -70,6 +71,7 @@ void BuildApplication(engine::Scene& scene, const Interface& interface,
     windows.canvasGroup = interface.root.GetComponent<engine::CanvasGroup>();
     windows.mainCanvas = interface.root.GetComponent<engine::Canvas>();
     windows.popupBG = &interface.popupBackground;
+    return saves;
 }
 
 // The scene hub learns which items are the currencies from the game configuration.
@@ -113,7 +115,7 @@ void GameplayScene::Register(std::unique_ptr<MasterConfig> content) {
 void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> content) {
     const Interface interface = BuildInterface(scene);
     const GameConfig* game = FindGameConfig(content.get());
-    BuildApplication(scene, interface, std::move(content));
+    SaveManager& saves = BuildApplication(scene, interface, std::move(content));
     BuildSceneHub(scene, game);
     BuildServices(scene);
     MButton::IsVideoReady = &AdWrapper::IsAdReady;
@@ -125,4 +127,5 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildMiniRewards(scene);
     KeepOverlaysClearOfTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
+    BuildSaveProblemNotice(interface.root, saves);
 }

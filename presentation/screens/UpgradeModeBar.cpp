@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "engine/SceneObject.h"
+#include "presentation/buildings/UpgradeAmountChoice.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
@@ -19,12 +20,24 @@ constexpr float kSlideDistance = 220;
 void UIUpgradeModeBar::OnEnable() {
     UIWindow::OnEnable();
     if (btnDone) done_ = btnDone->onClick.Add([this] { OnClickClose(); });
+    if (btnAmount) {
+        amount_ = btnAmount->onClick.Add([this] {
+            UpgradeAmountChoice::Next();
+            ShowAmount();
+        });
+    }
+    ShowAmount();
     if (App::Windows) App::Windows->Open(WindowID::BuildingUpgrade);
+}
+
+void UIUpgradeModeBar::ShowAmount() {
+    if (btnAmount) btnAmount->Set(UpgradeAmountChoice::Caption(UpgradeAmountChoice::Current()));
 }
 
 void UIUpgradeModeBar::OnDisable() {
     UIWindow::OnDisable();
     done_ = {};
+    amount_ = {};
     if (App::Windows) App::Windows->Close(WindowID::BuildingUpgrade, true);
 }
 
@@ -33,16 +46,17 @@ UIUpgradeModeBar& BuildUpgradeModeBar(engine::SceneObject& windows, float menuHe
     const engine::Vec2 placeOffset{0, menuHeight + 16};
     auto& root = ui::Node(windows, "UpgradeMode", ui::Pinned({0.5f, 0}, placeOffset, kBarSize));
     ui::Panel(root, "Plate", ui::Pinned({0.5f, 0.5f}, {0, 0}, kBarSize), kTopBar, kCornerRadius);
-    ui::Label(root, "Hint", ui::Pinned({0, 0.5f}, {36, 0}, {660, 140}),
-              "<b>Upgrade mode</b>\nTap a price, or hold it for more", kCaptionSize, kWhite,
-              engine::TextAlign::Left);
+    ui::Label(root, "Hint", ui::Pinned({0, 0.5f}, {36, 0}, {440, 140}),
+              "<b>Upgrade mode</b>\nTap a price, or hold it", kCaptionSize, kWhite, engine::TextAlign::Left);
 
     auto& bar = root.AddComponent<UIUpgradeModeBar>();
     bar.id = WindowID::Upgrades;
     bar.type = WindowType::Panel;
     bar.closeOnMapTapped = true;
-    bar.btnDone = &ui::Button(root, "Done", ui::Pinned({1, 0.5f}, {-24, 0}, {300, kMinButtonHeight}),
+    bar.btnDone = &ui::Button(root, "Done", ui::Pinned({1, 0.5f}, {-24, 0}, {260, kMinButtonHeight}),
                               ButtonType::Green, "Done");
+    bar.btnAmount = &ui::Button(root, "Amount", ui::Pinned({1, 0.5f}, {-308, 0}, {240, kMinButtonHeight}),
+                                ButtonType::Blue, "×1");
 
     auto& slide = root.AddComponent<WindowMoveTween>();
     const engine::Vec3 shown = root.GetTransform().localPosition;

@@ -15,13 +15,18 @@ class SceneObject;
 class UIUpgradeModeBar : public UIWindow {
 public:
     engine::Ref<MButton> btnDone;
+    // Cycles the levels a press on a panel buys: ×1, ×10, ×100, Max.
+    engine::Ref<MButton> btnAmount;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void ShowAmount();
+
     engine::Subscription done_;
+    engine::Subscription amount_;
 };
 
 // The bar above the main menu (upgrade mode) and the window that shows the buildings' upgrade panels while

@@ -158,6 +158,21 @@ TEST_F(ExpeditionsTest, ASkippedVideoAndASkipOfAStoppedRunDoNothing) {
     EXPECT_EQ(Record(kCove).timestampEnd, 0);
 }
 
+TEST_F(ExpeditionsTest, AVideoSkipNeverLengthensATripNorEndsItBeforeNow) {
+    InstallVideo();
+    expeditions().StartExpedition(kReef, kRaft);
+    const Timestamp end = Record(kReef).timestampEnd;
+
+    balanceConfig.expeditions.adSkipDuration = -600;  // as a remote value could set it
+    expeditions().SkipWithVideo(kReef);
+    EXPECT_EQ(Record(kReef).timestampEnd, end);
+
+    Record(kReef).timestampEnd = std::numeric_limits<Timestamp>::min();  // as a damaged save could hold it
+    balanceConfig.expeditions.adSkipDuration = 1800;
+    expeditions().SkipWithVideo(kReef);
+    EXPECT_EQ(Record(kReef).timestampEnd, Epoch::Timestamp());
+}
+
 TEST_F(ExpeditionsTest, AClaimGivesTheDocksTwiceTheExperienceAndAtMostOneLevel) {
     int upgrades = 0;
     auto counted = Events::OnDockUpgraded.Add([&] { ++upgrades; });

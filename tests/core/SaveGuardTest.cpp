@@ -84,6 +84,7 @@ TEST_P(UnopenableSaveTest, IsNeitherReplacedNorMovedAndTheRunPlaysTheBackupWitho
 
     EXPECT_EQ(loaded.adsWatched, 3);
     EXPECT_TRUE(SaidTheSaveIsLeftAlone());
+    EXPECT_TRUE(saves->SavingBlocked());
     EXPECT_FALSE(logs.Contains("Can't deserialize save data"));
     loaded.adsWatched = 4;
     EXPECT_FALSE(saves->Save());

@@ -8,6 +8,7 @@
 #include "core/IntExtensions.h"
 #include "core/MinMax.h"
 #include "core/NumberUtils.h"
+#include "engine/KeyValueStore.h"
 
 namespace {
 
@@ -34,6 +35,46 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{1e15, "1AA"}, FormatCase{1e57, "1SS"}, FormatCase{2.5e66, "2.5WW"},
                       FormatCase{1e105, "1aa"}, FormatCase{1e108, "1ab"}, FormatCase{1e183, "1ba"},
                       FormatCase{NAN, "0"}));
+
+struct NotationCase {
+    double value;
+    const char* scientific;
+    const char* engineering;
+
+    friend void PrintTo(const NotationCase& c, std::ostream* out) { *out << c.value; }
+};
+
+class NotationTest : public ::testing::TestWithParam<NotationCase> {};
+
+TEST_P(NotationTest, ScientificAndEngineeringKeepTheTruncatedDecimals) {
+    using Notation = NumberUtils::Notation;
+    EXPECT_EQ(NumberUtils::Format(GetParam().value, Notation::Scientific), GetParam().scientific);
+    EXPECT_EQ(NumberUtils::Format(GetParam().value, Notation::Engineering), GetParam().engineering);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberUtils, NotationTest,
+    ::testing::Values(NotationCase{0.5, "0", "0"}, NotationCase{999.999, "999.99", "999.99"},
+                      NotationCase{1000, "1e3", "1e3"}, NotationCase{1150, "1.15e3", "1.15e3"},
+                      NotationCase{12345, "1.23e4", "12.34e3"}, NotationCase{999999, "9.99e5", "999.99e3"},
+                      NotationCase{1e15, "1e15", "1e15"}, NotationCase{1.239e16, "1.23e16", "12.39e15"},
+                      NotationCase{2.5e66, "2.5e66", "2.5e66"}, NotationCase{1e300, "1e300", "1e300"},
+                      NotationCase{INFINITY, "1.79e308", "179.76e306"}));
+
+TEST(NumberUtilsTest, TheChosenNotationIsTheOneEveryAmountUsesAndTheNextStartReadsIt) {
+    NumberUtils::SetNotation(NumberUtils::Notation::Scientific);
+    EXPECT_EQ(NumberUtils::Format(1234567), "1.23e6");
+
+    engine::KeyValueStore::SetInt(NumberUtils::kNotationKey, 2);  // as saved by an earlier session
+    NumberUtils::LoadNotation();
+    EXPECT_EQ(NumberUtils::Format(1234567), "1.23e6") << "engineering: 1.23 is already a power of a thousand";
+    EXPECT_EQ(NumberUtils::Format(12345678), "12.34e6");
+
+    engine::KeyValueStore::SetInt(NumberUtils::kNotationKey, 7);  // a value no build wrote
+    NumberUtils::LoadNotation();
+    EXPECT_EQ(NumberUtils::Format(1234567), "1.23M");
+    engine::KeyValueStore::DeleteKey(NumberUtils::kNotationKey);
+}
 
 TEST(NumberUtilsTest, TheSuffixTableSkipsTheConfusingDoubledLetters) {
     std::set<std::string> suffixes;

@@ -12,16 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two buildings and a balance that gives each of them a record; each case breaks one rule of it.
-std::string Content(const std::string& generators, const std::string& thresholds,
-                    const std::string& prestige) {
+// Two buildings, a currency and a balance that gives each building a record; each case breaks one rule of
+// it. `more` adds members to the balance.
+std::string Content(const std::string& generators, const std::string& thresholds, const std::string& prestige,
+                    const std::string& more = "") {
     return R"({"configs": [
         {"class": "GeneratorConfig", "id": 11, "name": "Hut"},
         {"class": "GeneratorConfig", "id": 12, "name": "Mill"},
         {"class": "BalanceConfig", "id": 20, "name": "Island balance",
          "generators": )" +
            generators + R"(, "generatorThresholds": )" + thresholds + R"(, "prestige": {"thresholds": )" +
-           prestige + "}}]}";
+           prestige + "}" + more + R"(},
+        {"class": "ItemConfig", "id": 30, "name": "Gems"}]})";
 }
 
 const std::string kGenerators =
@@ -46,7 +48,9 @@ protected:
 };
 
 TEST_F(BalanceValidationTest, ABalanceThatKeepsTheRulesLoads) {
-    const ContentLoadResult result = Load(Content(kGenerators, kThresholds, kPrestige));
+    const ContentLoadResult result = Load(Content(kGenerators, kThresholds, kPrestige,
+                                                  R"(, "expeditions": {"resetCurrency": 30},
+                                                     "npcIdea": {"rewardCurrency": 0})"));
 
     EXPECT_NE(result.master, nullptr);
     EXPECT_EQ(result.error, "");
@@ -58,6 +62,7 @@ struct BrokenBalance {
     std::string thresholds;
     std::string prestige;
     std::string message;
+    std::string more = "";
 };
 
 class BrokenBalanceTest : public BalanceValidationTest,
@@ -66,7 +71,8 @@ class BrokenBalanceTest : public BalanceValidationTest,
 TEST_P(BrokenBalanceTest, StartUpStopsNamingTheConfigurationAndTheField) {
     const BrokenBalance& broken = GetParam();
 
-    const ContentLoadResult result = Load(Content(broken.generators, broken.thresholds, broken.prestige));
+    const ContentLoadResult result =
+        Load(Content(broken.generators, broken.thresholds, broken.prestige, broken.more));
 
     EXPECT_EQ(result.master, nullptr);
     EXPECT_EQ(result.error, (folder / "balance.json").string() + ": configs[2]." + broken.message);
@@ -118,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"([{"type": 1, "level": 10, "multiplier": 100}, {"type": 0, "level": 25, "multiplier": 100}])",
             kPrestige, "generatorThresholds[1].multiplier: a cycle can be cut by 0 to 95 %, found 100"},
         BrokenBalance{"no prestige thresholds", kGenerators, kThresholds, "[]",
-                      "prestige.thresholds: every island needs the points of its prestige, found none"}),
+                      "prestige.thresholds: every island needs the points of its prestige, found none"},
+        BrokenBalance{"a reset paid in a building", kGenerators, kThresholds, kPrestige,
+                      "expeditions.resetCurrency: 12 is not the id of an item",
+                      R"(, "expeditions": {"resetCurrency": 12})"},
+        BrokenBalance{"an idea paid in nothing the content has", kGenerators, kThresholds, kPrestige,
+                      "npcIdea.rewardCurrency: 99 is not the id of an item",
+                      R"(, "npcIdea": {"rewardCurrency": 99})"}),
     [](const auto& testCase) {
         std::string name = testCase.param.what;
         for (char& c : name) {

@@ -182,6 +182,52 @@ TEST_F(GeneratorsTest, RefusedPurchasesAndUpgradesChangeNothing) {
     EXPECT_EQ(events, (std::vector<std::string>{"changed " + farmId, "bought " + farmId}));
 }
 
+TEST_F(GeneratorsTest, BuyingLevelsAtOncePaysTheirShownPriceAndCountsEveryLevelAndThreshold) {
+    generators->Buy(kHut, true);
+    const double price = Record(kHut).GetUpgradePrice(10).amount;
+    GiveCoins(price);
+    events.clear();
+
+    generators->UpgradeLevels(kHut, 10);  // from level 1 over the thresholds at 3 and 4
+
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Record(kHut).level, 11);
+    const std::string hutId = std::to_string(kHut);
+    EXPECT_EQ(std::ranges::count(events, "sublevel " + hutId), 2);
+    EXPECT_EQ(std::ranges::count(events, "upgraded " + hutId), 10);
+    EXPECT_EQ(std::ranges::count(events, "changed " + hutId), 1);
+
+    GiveCoins(Record(kHut).GetUpgradePrice(100).amount - 1);
+    generators->UpgradeLevels(kHut, 100);
+    EXPECT_EQ(Record(kHut).level, 11) << "one coin short buys nothing";
+
+    Record(kHut).level = Generator::MAX_LEVEL - 5;
+    const double lastFive = Record(kHut).GetUpgradePrice(5).amount;
+    GiveCoins(lastFive);
+    const double before = Coins();
+    generators->UpgradeLevels(kHut, 100);
+    EXPECT_EQ(Record(kHut).level, Generator::MAX_LEVEL);
+    EXPECT_EQ(before - Coins(), lastFive) << "only the levels up to the last are paid";
+}
+
+TEST_F(GeneratorsTest, TheChosenAmountBuysItsLevelsOrAsManyAsTheCoinsPayFor) {
+    generators->Buy(kHut, true);
+    const Generator& hutRecord = Record(kHut);
+    const double threeLevels = hutRecord.GetUpgradePrice(3).amount;
+
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::One, 0), 1);
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Ten, 0), 10);
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Hundred, 0), 100);
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Max, threeLevels), 3);
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Max, threeLevels - 1), 2);
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Max, 0), 1) << "a price is always shown";
+    Record(kHut).level = Generator::MAX_LEVEL - 7;
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Hundred, 0), 7);
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Max, 1e300), 7);
+    Record(kHut).level = Generator::MAX_LEVEL;
+    EXPECT_EQ(hutRecord.LevelsToBuy(UpgradeAmount::Ten, 1e300), 0);
+}
+
 TEST_F(GeneratorsTest, ForcingTheLastLevelAnnouncesABonusOnlyOnAThresholdLevel) {
     generators->Buy(kHut, true);
     generators->Upgrade(kHut, true, true);
