@@ -1,5 +1,7 @@
 #include "presentation/buildings/UIClaimCoinBounceTween.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/SceneObject.h"
@@ -51,10 +53,11 @@ void UIClaimCoinBounceTween::Play(engine::Vec2 position, std::function<void()> o
     transform.localScale = {1, 1, 1};
 
     const engine::Vec3 top{position.x + Spread(xOffsetUp), position.y + height + Spread(heightOffset), 0};
-    // The fall drifts back toward where the coin started, by up to xOffsetDown.
+    // The fall drifts back toward where the coin started, by up to xOffsetDown and never past it.
     const float back = top.x > position.x ? -1.f : 1.f;
+    const float reach = std::min(xOffsetDown, std::abs(top.x - position.x));
     const float drift =
-        xOffsetDown > 0 ? static_cast<float>(effect_random::Range(0.0, static_cast<double>(xOffsetDown))) : 0;
+        reach > 0 ? static_cast<float>(effect_random::Range(0.0, static_cast<double>(reach))) : 0;
     const engine::Vec3 bottom{top.x + back * drift, top.y - (height + Spread(heightOffset)), 0};
 
     engine::Sequence::Create()
