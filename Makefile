@@ -76,3 +76,9 @@ monkey: build
 .PHONY: kill-test
 kill-test: build
 	@python3 scripts/kill-test.py --game build/dev/pelloran --kills 500
+
+# SDL2, FreeType, SDL2_ttf, SDL2_mixer and SDL2_image for the browser, from Debian's source packages built
+# with Debian's Emscripten into build/web/sysroot (docs/web.md).
+.PHONY: web-libraries
+web-libraries:
+	@JOBS=$(JOBS) bash scripts/web/libraries.sh

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <string_view>
 
+#include "activities/minigames/CocoSliveConfig.h"
+#include "activities/minigames/FishingConfig.h"
+#include "activities/minigames/MiniGamesManager.h"
+#include "activities/minigames/MonsterFightConfig.h"
 #include "app/ScenarioTargets.h"
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/Log.h"
 #include "core/Player.h"
+#include "core/config/ConfigManager.h"
 #include "core/items/ItemConfig.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -41,6 +46,16 @@ namespace {
 
 // The mouse's finger: a scenario's fingers are the mouse's.
 constexpr int kFinger = 0;
+
+// The configuration id of the mini-game a developer action starts; 0 for the other actions.
+uint64_t MiniGameOf(DevAction action) {
+    if (!App::Configs) return 0;
+    const ScriptableConfig* game = nullptr;
+    if (action == DevAction::PlayMonsterFight) game = App::Configs->Get<MonsterFightConfig>();
+    if (action == DevAction::PlayCocoSlice) game = App::Configs->Get<CocoSliveConfig>();
+    if (action == DevAction::PlayFishing) game = App::Configs->Get<FishingConfig>();
+    return game ? game->id : 0;
+}
 // A swipe over a building runs this far out from its middle, in reference units: beyond the swipe distance.
 constexpr float kSwipeReach = 70;
 // The development build's button that opens the developer panel.
@@ -189,6 +204,11 @@ void ScenarioPlayer::Give(const ScenarioStep& step) const {
 }
 
 void ScenarioPlayer::Dev(const ScenarioStep& step) const {
+    if (const uint64_t game = MiniGameOf(step.devAction)) {
+        auto* games = engine::SceneManager::FindObjectOfType<MiniGamesManager>();
+        if (games) games->Play(game);
+        return;
+    }
     DebugPanel* panel = engine::SceneManager::FindObjectOfType<DebugPanel>(true);
     if (!panel) {
         Warn(step.line, "this build has no developer panel");
@@ -209,6 +229,10 @@ void ScenarioPlayer::Dev(const ScenarioStep& step) const {
             break;
         case DevAction::CompleteTutorial:
             panel->CompleteTutorial();
+            break;
+        case DevAction::PlayMonsterFight:
+        case DevAction::PlayCocoSlice:
+        case DevAction::PlayFishing:
             break;
     }
 }

@@ -68,6 +68,9 @@ constexpr std::pair<std::string_view, DevAction> kDevActions[] = {
     {"add hard currency", DevAction::AddHardCurrency},
     {"build all", DevAction::BuildAll},
     {"complete tutorial", DevAction::CompleteTutorial},
+    {"play monster fight", DevAction::PlayMonsterFight},
+    {"play coconut slice", DevAction::PlayCocoSlice},
+    {"play fishing", DevAction::PlayFishing},
 };
 
 constexpr std::pair<std::string_view, ScenarioTarget::Kind> kTargets[] = {

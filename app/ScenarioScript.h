@@ -22,7 +22,16 @@ struct ScenarioTarget {
 };
 
 // The developer panel's actions a scenario can ask for, named in scripts as the panel's buttons are.
-enum class DevAction { Prestige, AddSoftCurrency, AddHardCurrency, BuildAll, CompleteTutorial };
+enum class DevAction {
+    Prestige,
+    AddSoftCurrency,
+    AddHardCurrency,
+    BuildAll,
+    CompleteTutorial,
+    PlayMonsterFight,
+    PlayCocoSlice,
+    PlayFishing
+};
 
 // One line of a scenario.
 struct ScenarioStep {

@@ -6,6 +6,7 @@
 
 class BuildingComponent;
 class ItemConfig;
+class NPCManager;
 class UIEffectManager;
 class UIOverlayManager;
 class WorldManager;
@@ -36,5 +37,9 @@ public:
     engine::Ref<UIOverlayManager> uiOverlay;
     engine::Ref<UIEffectManager> uiEffects;
     UIOverlayManager* UIOverlay() const { return uiOverlay.Get(); }
+
+    // The island's villagers, set by the scene.
+    engine::Ref<::NPCManager> npcManager;
+    ::NPCManager* NPCManager() const { return npcManager.Get(); }
     UIEffectManager* UIEffects() const { return uiEffects.Get(); }
 };

@@ -27,6 +27,7 @@ void Player::Initialize() {
     doubleProfits.Initialize();
     prestige.Initialize();
     expeditions.Resume();
+    statistics.Initialize();
 }
 
 Timestamp Player::GlobalResetTimestamp() {
@@ -66,6 +67,7 @@ void Player::DescribeFields(FieldVisitor& fields) {
     fields("avatars", avatars);
     fields("ships", ships);
     fields("achievements", achievements);
+    fields("statistics", statistics);
     fields("globalResetTime", globalResetTime);
     fields("saveVersion", saveVersion);
     fields("adsWatched", adsWatched);

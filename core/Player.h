@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/achievements/AchievementManager.h"
+#include "activities/statistics/PlayStatistics.h"
 #include "activities/expeditions/ExpeditionsManager.h"
 #include "activities/expeditions/ShipManager.h"
 #include "activities/quests/QuestsManager.h"
@@ -36,7 +37,7 @@ public:
     Inventory inventory;
     // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
     // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
-    // (tutorial, avatars), ships, achievements.
+    // (tutorial, avatars), ships, achievements, statistics.
     ResearchManager researches;
     ExpeditionsManager expeditions{ships, inventory, [this] { return GlobalResetTimestamp(); }};
     QuestsManager quests;
@@ -50,6 +51,7 @@ public:
     AvatarManager avatars;
     ShipManager ships;
     AchievementManager achievements;
+    PlayStatistics statistics{inventory};
     // The daily reset moment the player last took.
     Timestamp globalResetTime = 0;
     // The version of the game that last initialised this record.

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache clang-format
     clang-16 libclang-rt-16-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-    libfontconfig-dev fonts-dejavu-core librsvg2-dev
+    libfontconfig-dev fonts-dejavu-core
     nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb python3

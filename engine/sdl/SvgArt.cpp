@@ -1,33 +1,76 @@
 #include "engine/sdl/SvgArt.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include <cmath>
 
+#include "engine/FileReading.h"
 #include "engine/Log.h"
+
+// This copy of nanosvg leaves the C library to the file that builds it, and sorts with SDL's calling
+// convention.
+#include <SDL_stdinc.h>
+#include <float.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define NANOSVG_IMPLEMENTATION
+#include <nanosvg.h>
+#define NANOSVGRAST_IMPLEMENTATION
+#include <nanosvgrast.h>
 
 namespace engine::sdl {
 namespace {
 
-// Cairo keeps colours multiplied by their alpha; SDL blends straight colours.
-uint32_t Unpremultiply(uint32_t argb) {
-    const uint32_t alpha = argb >> 24;
-    if (alpha == 0 || alpha == 255) return argb;
-    const auto channel = [alpha](uint32_t value) {
-        return std::min(255u, (value * 255 + alpha / 2) / alpha);
-    };
-    return alpha << 24 | channel((argb >> 16) & 0xff) << 16 | channel((argb >> 8) & 0xff) << 8 |
-           channel(argb & 0xff);
+// A parsed picture, released with it.
+using Image = std::unique_ptr<NSVGimage, decltype(&nsvgDelete)>;
+
+// nanosvg edits the text while it parses, so every parse gets a copy of its own.
+Image Parse(std::string text) {
+    return Image(nsvgParse(text.data(), "px", 96.0f), &nsvgDelete);
+}
+
+void StretchGradient(NSVGpaint& paint, float sx, float sy) {
+    if (paint.type != NSVG_PAINT_LINEAR_GRADIENT && paint.type != NSVG_PAINT_RADIAL_GRADIENT) return;
+    // The gradient's transform maps picture points into gradient space; stretched points map back first.
+    float* xform = paint.gradient->xform;
+    xform[0] /= sx;
+    xform[1] /= sx;
+    xform[2] /= sy;
+    xform[3] /= sy;
+}
+
+// Stretches the picture's shapes by sx across and sy down, so it fills a box of another shape than its own.
+void Stretch(NSVGimage& image, float sx, float sy) {
+    const float strokeScale = std::sqrt(sx * sy);
+    for (NSVGshape* shape = image.shapes; shape; shape = shape->next) {
+        for (NSVGpath* path = shape->paths; path; path = path->next) {
+            for (int i = 0; i < path->npts; ++i) {
+                path->pts[2 * i] *= sx;
+                path->pts[2 * i + 1] *= sy;
+            }
+            for (int i = 0; i < 4; i += 2) {
+                path->bounds[i] *= sx;
+                path->bounds[i + 1] *= sy;
+            }
+        }
+        for (int i = 0; i < 4; i += 2) {
+            shape->bounds[i] *= sx;
+            shape->bounds[i + 1] *= sy;
+        }
+        shape->strokeWidth *= strokeScale;
+        shape->strokeDashOffset *= strokeScale;
+        for (int i = 0; i < shape->strokeDashCount; ++i) shape->strokeDashArray[i] *= strokeScale;
+        StretchGradient(shape->fill, sx, sy);
+        StretchGradient(shape->stroke, sx, sy);
+    }
 }
 
 }  // namespace
 
 struct SvgArt::Document {
-    RsvgHandle* handle = nullptr;
+    std::string text;
     Vec2 size;
-
-    ~Document() {
-        if (handle) g_object_unref(handle);
-    }
 };
 
 SvgArt::SvgArt(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -38,23 +81,17 @@ SvgArt::Document* SvgArt::Find(std::string_view name) {
     if (auto found = documents_.find(name); found != documents_.end()) return found->second.get();
     std::unique_ptr<Document>& slot = documents_[std::string(name)];
     const std::filesystem::path file = folder_ / (std::string(name) + ".svg");
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
-    if (!handle) {
-        log::Warning("[Art] Can't read " + file.string() + ": " + (error ? error->message : "unknown error"));
-        if (error) g_error_free(error);
+    FileText read = ReadRegularFile(file);
+    if (!read.Ok()) {
+        log::Warning("[Art] Can't read " + file.string() + ": " + read.error);
         return nullptr;
     }
-    auto document = std::make_unique<Document>();
-    document->handle = handle;
-    double width = 0;
-    double height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
+    const Image image = Parse(read.text);
+    if (!image || image->width <= 0 || image->height <= 0) {
         log::Warning("[Art] " + file.string() + " gives no width and height in pixels; it will not show");
         return nullptr;
     }
-    document->size = {static_cast<float>(width), static_cast<float>(height)};
-    slot = std::move(document);
+    slot = std::make_unique<Document>(Document{std::move(read.text), {image->width, image->height}});
     return slot.get();
 }
 
@@ -64,36 +101,24 @@ Vec2 SvgArt::Size(std::string_view name) {
 }
 
 Raster SvgArt::Rasterise(std::string_view name, int width, int height) {
-    Document* document = Find(name);
+    const Document* document = Find(name);
     if (!document || width <= 0 || height <= 0) return {};
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cairo = cairo_create(surface);
-    // Scaled by cairo rather than through the viewport, which would keep the picture's proportions.
-    cairo_scale(cairo, width / document->size.x, height / document->size.y);
-    const RsvgRectangle viewport{0, 0, document->size.x, document->size.y};
-    GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(document->handle, cairo, &viewport, &error);
-    cairo_destroy(cairo);
-    Raster raster;
-    if (drawn) {
-        cairo_surface_flush(surface);
-        raster.width = width;
-        raster.height = height;
-        raster.pixels.resize(static_cast<std::size_t>(width) * height);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x)
-                raster.pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
-        }
-    } else {
-        log::Warning("[Art] Can't draw " + std::string(name) + ": " +
-                     (error ? error->message : "unknown error"));
-        if (error) g_error_free(error);
+    const Image image = Parse(document->text);
+    if (!image) return {};
+    Stretch(*image, width / document->size.x, height / document->size.y);
+
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    const std::unique_ptr<NSVGrasterizer, decltype(&nsvgDeleteRasterizer)> rasterizer(nsvgCreateRasterizer(),
+                                                                                      &nsvgDeleteRasterizer);
+    if (!rasterizer) return {};
+    nsvgRasterize(rasterizer.get(), image.get(), 0, 0, 1, rgba.data(), width, height, width * 4);
+
+    Raster raster{width, height, std::vector<uint32_t>(static_cast<std::size_t>(width) * height)};
+    for (std::size_t i = 0; i < raster.pixels.size(); ++i) {
+        const unsigned char* pixel = &rgba[4 * i];
+        raster.pixels[i] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
+                           static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
     }
-    cairo_surface_destroy(surface);
     return raster;
 }
 

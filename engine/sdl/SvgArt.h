@@ -21,7 +21,7 @@ struct Raster {
 };
 
 // The game's SVG art, read once per name from the art folder ("buildings/fishing_hut_1" is
-// buildings/fishing_hut_1.svg) and rasterised with librsvg at whatever size it is asked for, so it stays
+// buildings/fishing_hut_1.svg) and rasterised with nanosvg at whatever size it is asked for, so it stays
 // crisp at any window size. A missing or broken file is warned about once and then reads as nothing.
 class SvgArt {
 public:

@@ -25,10 +25,14 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UIOverlayManager.h"
 #include "presentation/ui/UiBuilder.h"
+#include "presentation/ui/effects/UISparkBurst.h"
 
 namespace {
 
 constexpr engine::Vec2 kPanelSize{440, 300};
+// A new sub-level bursts stars past the panel's edges.
+constexpr int kSubLevelSparks = 14;
+constexpr float kSubLevelSparkReach = 300;
 // A fingertip square, like the buy buttons are tall.
 constexpr engine::Vec2 kTagSize{132, 132};
 constexpr engine::Vec2 kArrowSize{110, 128};
@@ -211,6 +215,7 @@ void UIBuildingUpgrade::OnGeneratorChanged(uint64_t id) {
     const int reached = owner->generator->GetSubLevel();
     if (reached > subLevel_) {
         Punch(GetTransform(), 0.3f, 0.5f);
+        UISparkBurst::Play(Owner(), kSubLevelSparks, kSubLevelSparkReach);
         CameraShake::ShakeMain(0.5f, 1);
         // Several levels bought at once may cross more than one threshold: each pays its reward.
         for (int crossed = subLevel_; crossed < reached && config->upgradeReward; ++crossed)

@@ -7,6 +7,15 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "presentation/ui/effects/UISparkBurst.h"
+
+namespace {
+
+// Each collection that feeds a running combo throws a few sparks off its label.
+constexpr int kComboSparks = 8;
+constexpr float kComboSparkReach = 110;
+
+}  // namespace
 
 void UISwipeCombo::Awake() {
     SwipeCombo::Awake();
@@ -19,6 +28,7 @@ void UISwipeCombo::OnCollectedDuringCombo() {
     engine::tween::KillTweensOf(label, true);
     engine::tween::PunchScale(label, {0.2f, 0.2f, 0}, 0.1f, 10, 1);
     engine::tween::PunchRotation(label, 0.5f, 0.25f, 10, 1);
+    UISparkBurst::Play(txtLabel->Owner(), kComboSparks, kComboSparkReach);
 }
 
 void UISwipeCombo::OnComboStarted() {

@@ -18,9 +18,11 @@ namespace {
 
 constexpr engine::Color kSky = engine::Color::FromRgb(0x1f6f5c);
 constexpr engine::Color kJungle = engine::Color::FromRgb(0x14503f);
-constexpr engine::Color kShell = engine::Color::FromRgb(0x7a4a26);
-constexpr engine::Color kShellDark = engine::Color::FromRgb(0x4b2a12);
-constexpr engine::Color kFlesh = engine::Color::FromRgb(0xfdf6e3);
+constexpr engine::Color kSplash = engine::Color::FromRgb(0xf4fbff);
+// The art's circle fills 52 of its 60 half-width units: drawn this much larger it is as big as the coconut.
+constexpr float kArtOverhang = 60.f / 52.f;
+constexpr float kSplashSeconds = 0.35f;
+constexpr int kSplashDrops = 7;
 constexpr engine::Color kBlade = engine::Color::FromRgb(0xe8fbff);
 constexpr float kPopupGrowSeconds = 0.5f;
 constexpr float kComboGrowSeconds = 0.2f;
@@ -36,15 +38,34 @@ float Grown(double since, float seconds) {
                              std::clamp(static_cast<float>(since) / seconds, 0.f, 1.f));
 }
 
+engine::Rect Square(engine::Vec2 center, float radius) {
+    return {center.x - radius, center.y - radius, radius * 2, radius * 2};
+}
+
 void DrawCoconut(engine::Renderer& renderer, const CocoSliceComponent& game, const Coconut& coconut,
                  double now) {
     const engine::Vec2 center = game.ToScreen(coconut.PositionAt(now));
     const float radius = coconut.radius * game.PixelsPerUnit();
-    renderer.FillCircle(center, radius, kShell);
     const float turn = coconut.spin * static_cast<float>(now - coconut.launchTime);
-    for (int eye = 0; eye < 3; ++eye) {
-        const engine::Vec2 offset = Rotated({0, radius * 0.45f}, turn + static_cast<float>(eye) * 120);
-        renderer.FillCircle(center + engine::Vec2{offset.x, -offset.y}, radius * 0.14f, kShellDark);
+    // The game's angles turn counter-clockwise; the screen's go clockwise.
+    renderer.DrawImage("minigames/coconut", Square(center, radius * kArtOverhang), {}, -turn);
+}
+
+// The coconut water that bursts from a fresh cut: drops flying off to the half's side and fading.
+void DrawSplash(engine::Renderer& renderer, const CocoSliceComponent& game,
+                const CocoSliceComponent::Half& half, double now) {
+    const float age = static_cast<float>(now - half.flight.launchTime);
+    if (age < 0 || age > kSplashSeconds) return;
+    const float fade = 1 - age / kSplashSeconds;
+    const engine::Vec2 cut = half.flight.PositionAt(half.flight.launchTime);
+    const float facing = half.cutAngle + (half.side > 0 ? -90.f : 90.f);
+    for (int drop = 0; drop < kSplashDrops; ++drop) {
+        const float spread = -50 + 100 * static_cast<float>(drop) / (kSplashDrops - 1);
+        const float reach = (160 + 60 * static_cast<float>(drop % 3)) * age / kSplashSeconds;
+        const engine::Vec2 at = cut + Rotated({reach, 0}, facing + spread);
+        engine::Color water = kSplash;
+        water.a = fade;
+        renderer.FillCircle(game.ToScreen(at), (10 - drop % 3 * 2) * game.PixelsPerUnit() * fade + 2, water);
     }
 }
 
@@ -52,18 +73,12 @@ void DrawHalf(engine::Renderer& renderer, const CocoSliceComponent& game,
               const CocoSliceComponent::Half& half, double now) {
     const engine::Vec2 center = game.ToScreen(half.flight.PositionAt(now));
     const float radius = half.flight.radius * game.PixelsPerUnit();
-    // A half disc on the side of the cut it belongs to, its flat edge along the cut.
+    // The art's round side points down (−90°); it turns to the side of the cut the half belongs to, and on
+    // with the spin the cut gave it.
     const float facing = half.cutAngle + (half.side > 0 ? -90.f : 90.f);
-    std::vector<engine::Vec2> outline;
-    for (int step = 0; step <= 12; ++step) {
-        const float angle = facing - 90 + 180 * static_cast<float>(step) / 12;
-        const engine::Vec2 point = Rotated({radius, 0}, angle);
-        outline.push_back(center + engine::Vec2{point.x, -point.y});
-    }
-    renderer.FillPolygon(outline, kShell);
-    std::vector<engine::Vec2> flesh;
-    for (const engine::Vec2& point : outline) flesh.push_back(center + (point - center) * 0.8f);
-    renderer.FillPolygon(flesh, kFlesh);
+    const float spin = half.flight.spin * static_cast<float>(now - half.flight.launchTime);
+    renderer.DrawImage("minigames/coconut_half", Square(center, radius * kArtOverhang), {},
+                       -(facing + 90 + spin));
 }
 
 void DrawTrail(engine::Renderer& renderer, const CocoSliceComponent& game, double now) {
@@ -91,6 +106,7 @@ void CocoSliceView::Draw(engine::Renderer& renderer) const {
     renderer.FillRect({0, screen.y * 0.7f, screen.x, screen.y * 0.3f}, kJungle);
 
     for (const auto& half : game->Halves()) DrawHalf(renderer, *game, half, now);
+    for (const auto& half : game->Halves()) DrawSplash(renderer, *game, half, now);
     for (const Coconut& coconut : game->Coconuts()) DrawCoconut(renderer, *game, coconut, now);
     DrawTrail(renderer, *game, now);
 

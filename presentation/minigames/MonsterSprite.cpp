@@ -1,42 +1,60 @@
 #include "presentation/minigames/MonsterSprite.h"
 
-#include <array>
 #include <cmath>
 
+#include "core/Events.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
 #include "presentation/island/WorldView.h"
+#include "presentation/minigames/MonsterEffects.h"
 
 namespace {
 
-constexpr engine::Color kBody = engine::Color::FromRgb(0x7b3fa0);
-constexpr engine::Color kHorn = engine::Color::FromRgb(0xf2e8c9);
-constexpr engine::Color kEyeWhite = engine::Color::FromRgb(0xffffff);
-constexpr engine::Color kPupil = engine::Color::FromRgb(0x1d1030);
+// The art's body spans this share of its picture's width.
+constexpr float kBodyShare = 0.8f;
 
 }  // namespace
+
+void MonsterSprite::OnEnable() {
+    hit_ = Events::OnMiniGameAmountChanged.Add([this](double) { OnHit(); });
+    killed_ = Events::OnMonsterKilled.Add([this] { OnKilled(); });
+}
+
+void MonsterSprite::OnDisable() {
+    hit_ = {};
+    killed_ = {};
+}
+
+void MonsterSprite::OnHit() {
+    hitAt_ = engine::Time::GameTime();
+    ++hits_;
+    if (!anchor) return;
+    engine::SceneObject& sparks = anchor->CreateChild("Hit Sparks");
+    sparks.GetTransform().SetWorldPosition(anchor->GetTransform().WorldPosition() +
+                                           engine::Vec3{0, radius * 0.3f, 0});
+    sparks.AddComponent<MonsterHitSparks>().turn = static_cast<float>(hits_) * 0.7f;
+}
+
+void MonsterSprite::OnKilled() {
+    if (!anchor) return;
+    engine::SceneObject& puff = anchor->CreateChild("Death Puff");
+    puff.GetTransform().SetWorldPosition(anchor->GetTransform().WorldPosition());
+    puff.AddComponent<MonsterDeathPuff>().size = radius * 3.4f;
+}
 
 void MonsterSprite::Draw(engine::Renderer& renderer) const {
     const auto view = WorldView::OfMainCamera();
     if (!view || !anchor) return;
-    const engine::Vec2 center = anchor->GetTransform().WorldPosition().XY();
-    const float r = radius;
-    for (const float side : {-1.f, 1.f}) {
-        const std::array<engine::Vec2, 3> horn{engine::Vec2{side * r * 0.35f, r * 0.7f},
-                                               engine::Vec2{side * r * 0.75f, r * 1.35f},
-                                               engine::Vec2{side * r * 0.7f, r * 0.45f}};
-        renderer.FillPolygon(view->ToScreen(center, horn), kHorn);
-    }
-    renderer.FillCircle(view->ToScreen(center), view->Pixels(r), kBody);
-    for (const float side : {-1.f, 1.f}) {
-        const engine::Vec2 eye = center + engine::Vec2{side * r * 0.35f, r * 0.2f};
-        renderer.FillCircle(view->ToScreen(eye), view->Pixels(r * 0.22f), kEyeWhite);
-        renderer.FillCircle(view->ToScreen(eye), view->Pixels(r * 0.1f), kPupil);
-    }
-    const engine::Vec2 mouthLeft = view->ToScreen(center + engine::Vec2{-r * 0.45f, -r * 0.35f});
-    const engine::Vec2 mouthRight = view->ToScreen(center + engine::Vec2{r * 0.45f, -r * 0.35f});
-    renderer.DrawLine(mouthLeft, mouthRight, view->Pixels(r * 0.08f), kPupil);
+    const engine::Vec2 center = view->ToScreen(anchor->GetTransform().WorldPosition().XY());
+    const float sinceHit = static_cast<float>(engine::Time::GameTime() - hitAt_);
+    const bool wincing = sinceHit < kWinceSeconds;
+    // A hit squashes it flat and wide; it springs back as the wince ends.
+    const float squash = wincing ? 0.18f * (1 - sinceHit / kWinceSeconds) : 0;
+    const float size = view->Pixels(radius * 2 / kBodyShare);
+    const engine::Vec2 box{size * (1 + squash), size * (1 - squash)};
+    renderer.DrawImage(wincing ? "minigames/monster_hurt" : "minigames/monster",
+                       {center.x - box.x / 2, center.y + size / 2 - box.y, box.x, box.y});
 }
 
 void TapRing::Update() {

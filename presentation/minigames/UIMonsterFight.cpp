@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.3f;
+constexpr float kCounterPunch = 0.25f;
+constexpr float kCounterPunchSeconds = 0.25f;
 
 engine::CanvasGroup& FadeGroup(engine::SceneObject& object) {
     if (auto* group = object.GetComponent<engine::CanvasGroup>()) return *group;
@@ -24,7 +26,12 @@ void UIMonsterFight::SetDefaultTexts(int durationSeconds) {
 }
 
 void UIMonsterFight::SetAmount(double amount) {
-    if (amountText) amountText->text = "<sprite index=0> " + NumberUtils::Format(amount);
+    if (!amountText) return;
+    amountText->text = "<sprite index=0> " + NumberUtils::Format(amount);
+    // Each hit knocks the counter: the last punch ends where it began before the next starts.
+    engine::Transform& counter = amountText->Owner().GetTransform();
+    engine::tween::KillTweensOf(counter, true);
+    engine::tween::PunchScale(counter, {kCounterPunch, kCounterPunch, 0}, kCounterPunchSeconds, 8, 1);
 }
 
 void UIMonsterFight::SetTimer(const std::string& text) {

@@ -26,6 +26,7 @@
 #include "presentation/minirewards/TreasurePresentation.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UIOverlayManager.h"
+#include "presentation/villagers/VillagersBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/GameplayWorld.h"
 #include "presentation/world/IslandScenes.h"
@@ -125,6 +126,7 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     BuildMiniGames(scene, interface.windows);
     BuildTreasurePresentation(scene);
     BuildMiniRewards(scene);
+    BuildVillagers(scene, interface.windows);
     KeepOverlaysClearOfTheBars(BuildMainScreen(interface.root, interface.windows, game));
     BuildRewardPresentation(interface.windows);
     BuildSaveProblemNotice(interface.root, saves);

@@ -22,5 +22,6 @@ void IslandLayoutConfig::DescribeFields(FieldVisitor& fields) {
     fields("buildings", buildings);
     fields("spots", spots);
     fields("pathPoints", pathPoints);
+    fields("walkRadii", walkRadii);
     fields("decorations", decorations);
 }

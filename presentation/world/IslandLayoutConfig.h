@@ -42,8 +42,11 @@ public:
     std::vector<IslandBuildingPlace> buildings;
     // Where villagers stop to idle or chat.
     std::vector<IslandPoint> spots;
-    // The walkway villagers follow, in order.
+    // The places villagers walk between.
     std::vector<IslandPoint> pathPoints;
+    // The half-width and half-height of the ground villagers may walk on, an oval around the island's
+    // centre: the grass and the dry sand, not the surf.
+    IslandPoint walkRadii{3.9f, 4.9f};
     std::vector<IslandDecoration> decorations;
 
     void DescribeFields(FieldVisitor& fields) override;

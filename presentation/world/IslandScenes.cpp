@@ -10,6 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
 #include "presentation/buildings/BuildingPrefab.h"
+#include "presentation/villagers/IslandGround.h"
+#include "presentation/villagers/PathComponent.h"
 #include "presentation/world/IslandLayoutConfig.h"
 #include "presentation/world/WorldManager.h"
 
@@ -74,5 +76,8 @@ void BuildIsland(engine::Scene& scene, const IslandLayoutConfig& layout) {
         if (GeneratorConfig* config = place.generator.Get()) building_prefab::Build(building, *config);
     }
     PlacePoints(island.CreateChild("Spots"), layout.spots, "Spot");
-    PlacePoints(island.CreateChild("Path"), layout.pathPoints, "Path Point");
+    engine::SceneObject& path = island.CreateChild("Path");
+    PlacePoints(path, layout.pathPoints, "Path Point");
+    for (const auto& point : path.Children()) point->AddComponent<PathPoint>();
+    path.AddComponent<PathComponent>().ground = BuildWalkableGround(layout);
 }

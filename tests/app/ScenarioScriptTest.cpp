@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "demo.txt:1: 'h' is not a time away (seconds above 0, or with s, m, h or d)"},
         BadScript{"UnknownDevAction", "dev Win Game",
                   "demo.txt:1: the developer panel has no action 'win game' (it has prestige, add soft "
-                  "currency, add hard currency, build all, complete tutorial)"},
+                  "currency, add hard currency, build all, complete tutorial, play monster fight, play coconut "
+                  "slice, play fishing)"},
         BadScript{"ShotIntoAnotherFolder", "shot ../main",
                   "demo.txt:1: '../main' is not a picture name (letters, digits, '_' and '-')"},
         BadScript{"OnlyComments", "# nothing to do\n\n", "demo.txt: the scenario has no steps"}),

@@ -13,13 +13,17 @@
 #include "activities/minigames/FishingConfig.h"
 #include "activities/minigames/MonsterFightConfig.h"
 #include "core/App.h"
+#include "core/Epoch.h"
 #include "core/GM.h"
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
 #include "core/items/ItemConfig.h"
 #include "core/rewards/ItemReward.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/buildings/UIBuildingBuy.h"
@@ -28,6 +32,7 @@
 #include "presentation/screens/PrestigeTracker.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UIMainMenuButton.h"
+#include "presentation/villagers/NPCManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "tests/support/WholeGameTest.h"
 
@@ -139,6 +144,24 @@ public:
         BuyTheHut();
         SpendTwoHoursAway();
     }
+    // A villager gets an idea as soon as the hut is built; its marker is tapped once it is clear of the
+    // buildings' bubbles.
+    void TapAVillagersIdea() {
+        BuyTheHut();
+        NPCManager* villagers = GM::Instance()->NPCManager();
+        ASSERT_NE(villagers, nullptr);
+        App::gameStartedTimestamp = Epoch::Timestamp() - 3600;
+        villagers->lastRewardTime = engine::Time::UnscaledGameTime() - 3600;
+        StepSeconds(1.5);
+        ASSERT_TRUE(villagers->rewardActive);
+        const auto* bubble = villagers->rewardParent->GetComponentInChildren<engine::Sprite>();
+        for (int frame = 0;
+             frame < 60 * 30 && engine::PointerRouter::IsOverInterface(bubble->ScreenRect().Center());
+             ++frame)
+            Step();
+        Tap(bubble->ScreenRect().Center());
+        StepSeconds(1);
+    }
     void ClaimARewardShownInThePopup() {
         ItemReward reward;
         reward.item = ConfigRef<ItemConfig>(GM::Instance()->HardCurrencyConfig()->id);
@@ -205,6 +228,7 @@ const WayOut kWaysOut[] = {
     {"DoubleProfits", WindowID::DoubleProfits, [](auto& game) { game.TapTheBoat(); }, "Close"},
     {"OfflineIncome", WindowID::OfflineIncomePopup, [](auto& game) { game.ComeBackAfterTwoHours(); },
      "Collect", Beside::Stays},
+    {"VillagersIdea", WindowID::NPCRewardPopup, [](auto& game) { game.TapAVillagersIdea(); }, "Later"},
     {"RewardPopup", WindowID::RewardPopup, [](auto& game) { game.ClaimARewardShownInThePopup(); }, "Ok"},
     {"MonsterFightOffer", WindowID::MiniGameMonsterFightPopup,
      [](auto& game) {

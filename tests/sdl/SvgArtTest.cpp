@@ -28,6 +28,12 @@ protected:
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
               R"(<rect width="20" height="20" fill="#ff0000"/>)"
               R"(<rect x="20" width="20" height="20" fill="#ffffff" fill-opacity="0.5"/></svg>)");
+        Write(
+            "signs/fade",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">)"
+            R"(<linearGradient id="fade" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="20" y2="0">)"
+            R"(<stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient>)"
+            R"svg(<rect width="20" height="20" fill="url(#fade)"/></svg>)svg");
         Write("broken", "<svg this is not");
     }
 
@@ -53,6 +59,18 @@ TEST_F(SvgArtTest, RasterisesAtTheAskedSizeWithStraightAlpha) {
     const uint32_t translucent = raster.pixels[5 * 80 + 70];
     EXPECT_NEAR(static_cast<int>(translucent >> 24), 128, 2);
     EXPECT_EQ(translucent & 0xffffffu, 0xffffffu) << "white stays white at half opacity";
+}
+
+TEST_F(SvgArtTest, AGradientStretchesWithItsShape) {
+    SvgArt art(folder);
+    const engine::sdl::Raster raster = art.Rasterise("signs/fade", 80, 10);
+    ASSERT_EQ(raster.width, 80);
+    const auto red = [&](int x) { return static_cast<int>((raster.pixels[5 * 80 + x] >> 16) & 0xff); };
+    const auto blue = [&](int x) { return static_cast<int>(raster.pixels[5 * 80 + x] & 0xff); };
+    EXPECT_GT(red(2), 240);
+    EXPECT_NEAR(red(40), 128, 8) << "halfway across the stretched picture is halfway through the fade";
+    EXPECT_NEAR(blue(40), 128, 8);
+    EXPECT_GT(blue(77), 240);
 }
 
 TEST_F(SvgArtTest, MissingOrBrokenArtWarnsOnceAndReadsAsNothing) {
