@@ -18,7 +18,9 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "presentation/loading/LoadingPanel.h"
+#include "presentation/PresentationContentTypes.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "tools/debug/DeveloperTools.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
         return 0;
     }
 
+    InstallGameContentTypes();
     ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     if (!content.error.empty()) {
         std::fprintf(stderr, "pelloran: the game's content can't be loaded: %s\n", content.error.c_str());
@@ -79,6 +82,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
     engine::Engine engine(std::move(backend));
     engine::Application::EnableDeveloperTools(DeveloperToolsAskedFor(options));
     InstallPlayerEconomy();
+    InstallDeveloperTools();
     GameplayScene::Register(std::move(content.master));
     if (StartsAtLoadingScreen(options)) {
         LoadingPanel::Register();

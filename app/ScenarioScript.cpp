@@ -9,7 +9,7 @@
 #include <sstream>
 #include <utility>
 
-#include "presentation/windows/WindowID.h"
+#include "core/WindowID.h"
 
 namespace {
 

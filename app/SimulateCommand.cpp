@@ -29,9 +29,11 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "presentation/PresentationContentTypes.h"
 #include "presentation/scenes/GameplayScene.h"
 #include "services/consent/GDRPConsent.h"
 #include "tools/Simulator.h"
+#include "tools/debug/DeveloperTools.h"
 #include "tools/simulator/ProgressPlot.h"
 #include "tools/simulator/PurchasePolicy.h"
 
@@ -180,6 +182,7 @@ int RunOneSimulation(const SimulateOptions& options) {
     }
     if (options.seed) MRnd::Seed(*options.seed);
 
+    InstallGameContentTypes();
     ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     if (!content.error.empty()) return Fail("the game's content can't be loaded: " + content.error);
     if (!options.remote.empty()) {
@@ -200,6 +203,7 @@ int RunOneSimulation(const SimulateOptions& options) {
     // The simulated player has accepted the privacy terms, so its videos come from the ad network.
     GDRPConsent::Set(true);
     InstallPlayerEconomy();
+    InstallDeveloperTools();
     GameplayScene::Register(std::move(content.master));
     engine::SceneManager::Load(GameplayScene::kName);
 

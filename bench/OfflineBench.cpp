@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "presentation/PresentationContentTypes.h"
 #include "presentation/scenes/GameplayScene.h"
 
 namespace {
@@ -62,6 +63,7 @@ public:
         engine::log::SetQuiet(true);
         if (::mkdtemp(folder_.data())) ::setenv("PELLORAN_DATA_DIR", folder_.c_str(), 1);
         engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
+        InstallGameContentTypes();
         GameplayScene::Register(ContentLoader::LoadFolder(ContentLoader::DefaultFolder()).master);
         engine::SceneManager::Load(GameplayScene::kName);
         OfflineProduction::Install(std::make_unique<EightyBuildings>());

@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "presentation/PresentationContentTypes.h"
 #include "presentation/scenes/GameplayScene.h"
 
 namespace {
@@ -42,6 +43,7 @@ int CountOf(const MasterConfig& master) {
 
 // The shipped content, with more items and avatars until there are as many as the late-game player holds.
 std::unique_ptr<MasterConfig> LateGameContent() {
+    InstallGameContentTypes();
     std::unique_ptr<MasterConfig> master = ContentLoader::LoadFolder(ContentLoader::DefaultFolder()).master;
     if (!master) master = std::make_unique<MasterConfig>();
     for (int i = CountOf<ItemConfig>(*master); i < kItems; ++i) {

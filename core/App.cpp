@@ -12,8 +12,6 @@
 #include "core/items/ItemDatabase.h"
 #include "economy/balance/BalanceConfig.h"
 #include "engine/Application.h"
-#include "presentation/audio/AudioManager.h"
-#include "presentation/windows/WindowManager.h"
 #include "services/analytics/AnalConsts.h"
 #include "services/analytics/Analytics.h"
 
@@ -34,9 +32,9 @@ void App::Awake() {
     Items = items_.get();
     Input = GameObject().GetComponentInChildren<InputManager>(true);
     Pool = GameObject().GetComponentInChildren<PoolManager>(true);
-    Windows = GameObject().GetComponentInChildren<WindowManager>(true);
+    Windows = GameObject().GetComponentInChildren<WindowControl>(true);
     SaveManager = GetComponent<::SaveManager>();
-    Audio = GameObject().GetComponentInChildren<AudioManager>(true);
+    Audio = GameObject().GetComponentInChildren<SoundPlayer>(true);
     engine::Application::SetScreenNeverSleeps(true);
     engine::Application::SetTargetFrameRate(60);
     if (SaveManager) SaveManager->Load();

@@ -4,8 +4,9 @@
 
 #include "core/Epoch.h"
 #include "core/Singleton.h"
+#include "core/SoundPlayer.h"
+#include "core/WindowControl.h"
 
-class AudioManager;
 class Analytics;
 class BalanceConfig;
 class ConfigManager;
@@ -16,7 +17,6 @@ class Player;
 class PoolManager;
 class SaveManager;
 class TimersManager;
-class WindowManager;
 
 // The root of the game: creates the global services in a fixed order when first activated, ticks the timer
 // registry every frame, saves when the game goes to the background and when it quits. Quitting from the
@@ -28,10 +28,10 @@ public:
     static inline ItemDatabase* Items = nullptr;
     static inline InputManager* Input = nullptr;
     static inline PoolManager* Pool = nullptr;
-    static inline WindowManager* Windows = nullptr;
+    static inline WindowControl* Windows = nullptr;
     static inline TimersManager* Timers = nullptr;
     static inline ::Analytics* Analytics = nullptr;
-    static inline AudioManager* Audio = nullptr;
+    static inline SoundPlayer* Audio = nullptr;
     static inline NotificationManager* Notifications = nullptr;
     static inline Timestamp gameStartedTimestamp = 0;
     static inline ::Player* Player = nullptr;

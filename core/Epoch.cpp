@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "tools/Simulator.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ int SceneResetOffset() {
 }  // namespace
 
 Timestamp Epoch::Timestamp() {
-    if (Simulator::active) return Simulator::timeStamp;
+    if (SimulatedClock::active) return SimulatedClock::timeStamp;
     ForgetAnEarlierRun();
     const double realTime = engine::Time::RealtimeSinceStartup();
     if (std::abs(realTime - lastRealTime) > kCacheSeconds) {
@@ -86,7 +85,8 @@ Timestamp Epoch::GlobalResetTimestamp() {
     const int64_t offset = int64_t{SceneResetOffset()} + kDailyResetSecondsOfDay;
     const engine::WallClock& clock = engine::clock::Current();
     // While the simulator runs, its clock is the time of day too, so a simulated day has one reset.
-    const double utcNow = Simulator::active ? static_cast<double>(Simulator::timeStamp) : clock.UnixSeconds();
+    const double utcNow =
+        SimulatedClock::active ? static_cast<double>(SimulatedClock::timeStamp) : clock.UnixSeconds();
     const double localNow =
         utcNow + static_cast<double>(clock.LocalUtcOffsetSeconds(static_cast<int64_t>(std::floor(utcNow))));
     const double localMidnight = std::floor(localNow / kSecondsPerDay) * kSecondsPerDay;

@@ -6,6 +6,13 @@
 // has this type; 64 bits keep the days coming after 2038-01-19, where a 32-bit count ends.
 using Timestamp = int64_t;
 
+// The simulator's clock: while a simulated run is active, the game clock reads the moment it has reached.
+// The simulator (tools/) sets it; the rules only read it.
+struct SimulatedClock {
+    static inline bool active = false;
+    static inline Timestamp timeStamp = 0;
+};
+
 // The game clock. Durations are ints of seconds; a duration between two moments is clamped to 0 … the
 // largest int. Also finds the moment of the next daily reset (04:00 local time plus the scene's offset).
 class Epoch {

@@ -50,6 +50,8 @@ public:
     static inline Event<> OnPrestigeUpgraded;
     static inline Event<> OnDoubleProfitsChanged;
     static inline Event<> OnOfflineIncomeChanged;
+    // A paid time skip of that many hours went through.
+    static inline Event<int> OnTimeSkipped;
 
     // Ships and expeditions (expedition id).
     static inline Event<> OnShipsChanged;

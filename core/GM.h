@@ -14,7 +14,7 @@ class WorldManager;
 // The hub of the island scene: scene-wide statics and the registry of the buildings active on the island.
 class GM : public Singleton<GM> {
 public:
-    // The current swipe-combo multiplier, read when a building is collected.
+    // The current swipe-combo multiplier, set by the SwipeCombo rule and read when a building is collected.
     static inline float SwipeMultiplier = 1;
     // Stays true only when the island scene was started by itself, without the loading sequence.
     static inline bool IsLoadingPanelSkipped = true;

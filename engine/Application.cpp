@@ -58,6 +58,11 @@ std::string Application::ClipboardText() {
     return engine ? engine->GetBackend().ClipboardText() : std::string();
 }
 
+bool Application::HasDisplay() {
+    const Engine* engine = Engine::Current();
+    return engine && engine->GetBackend().HasDisplay();
+}
+
 void Application::Quit() {
     if (Engine* engine = Engine::Current()) engine->RequestQuit();
 }

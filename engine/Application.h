@@ -23,6 +23,11 @@ public:
     static void SetClipboardText(const std::string& text);
     static std::string ClipboardText();
 
+    // Whether the frames are shown: false headless (the simulator, `--headless`), where every piece of work
+    // that only shows something (tweens of effects, labels, the placement of interface pieces over the map)
+    // is skipped while the rules run exactly as in the window.
+    static bool HasDisplay();
+
     // Asks the engine to stop after the current frame; the quit hooks run as when the window is closed.
     static void Quit();
 

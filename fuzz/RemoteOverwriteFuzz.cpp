@@ -26,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/remote/RemoteConfig.h"
+#include "presentation/PresentationContentTypes.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ const std::filesystem::path& RemoteDocumentPath() {
 }
 
 std::unique_ptr<MasterConfig> ShippedContent() {
+    InstallGameContentTypes();
     ContentLoadResult loaded = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     if (!loaded.master) {
         engine::log::SetSink({});

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "presentation/PresentationContentTypes.h"
 #include "presentation/scenes/GameplayScene.h"
 
 namespace {
@@ -41,6 +42,7 @@ void StartGame() {
     ::setenv("PELLORAN_DATA_DIR", DataFolder().c_str(), 1);
     std::atexit([] { std::filesystem::remove_all(DataFolder()); });
 
+    InstallGameContentTypes();
     ContentLoadResult content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());
     if (!content.master) Fail("The shipped content doesn't load", content.error);
     static auto* running = new engine::Engine(std::make_unique<engine::HeadlessBackend>());

@@ -35,9 +35,9 @@ public:
     // Suspends the action loop; the clock keeps running.
     bool pause = false;
 
-    // Run state. The game clock reads these two.
-    static inline bool active = false;
-    static inline Timestamp timeStamp = 0;
+    // Run state. The game clock reads these two, which are the SimulatedClock's.
+    static inline bool& active = SimulatedClock::active;
+    static inline Timestamp& timeStamp = SimulatedClock::timeStamp;
     Timestamp startTimestamp = 0;
     Timestamp sessionTimestamp = 0;
     Timestamp progressInfoTimestamp = 0;

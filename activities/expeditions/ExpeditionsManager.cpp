@@ -14,8 +14,6 @@
 #include "core/items/ItemConfig.h"
 #include "core/items/Rounding.h"
 #include "core/save/DerivedFields.h"
-#include "presentation/audio/AudioManager.h"
-#include "presentation/windows/WindowManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/AnalConsts.h"
 
@@ -26,7 +24,7 @@ void OpenNoCurrency() {
 }
 
 void PlaySound(std::string_view entryName) {
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entryName);
+    if (App::Audio) App::Audio->Play(entryName);
 }
 
 std::string TitleOf(const Expedition& record) {

@@ -11,26 +11,19 @@
 #include "core/MiniGameResultPresenter.h"
 #include "economy/Economy.h"
 #include "engine/Scene.h"
-#include "presentation/minigames/UIMiniGamePopup.h"
-#include "presentation/windows/WindowManager.h"
 
 void CocoSliceGame::Play() {
-    UIWindow* window = App::Windows ? App::Windows->Get(WindowID::MiniGameCocoSlicePopup) : nullptr;
-    auto* popup = dynamic_cast<UIMiniGamePopup*>(window);
-    if (!popup) {
-        Log::Wrn("[MiniGames] The coconut slice has no start popup");
-        return;
-    }
-    App::Windows->Open(popup->id);
     const engine::Ref<CocoSliceGame> self(this);
-    popup->Set(
-        [self] {
-            if (self) self->StartGame(false);
-        },
-        [self] {
-            if (self) self->StartGame(true);
-        },
-        [] { Events::OnMiniGameCancelled.Raise(); });
+    const bool offered = App::Windows && App::Windows->OfferMiniGame(
+                                             WindowID::MiniGameCocoSlicePopup,
+                                             [self] {
+                                                 if (self) self->StartGame(false);
+                                             },
+                                             [self] {
+                                                 if (self) self->StartGame(true);
+                                             },
+                                             [] { Events::OnMiniGameCancelled.Raise(); });
+    if (!offered) Log::Wrn("[MiniGames] The coconut slice has no start popup");
 }
 
 void CocoSliceGame::StartGame(bool boosted) {

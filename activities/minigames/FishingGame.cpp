@@ -5,23 +5,16 @@
 #include "core/Events.h"
 #include "core/Log.h"
 #include "engine/Scene.h"
-#include "presentation/minigames/UIMiniGamePopup.h"
-#include "presentation/windows/WindowManager.h"
 
 void FishingGame::Play() {
-    UIWindow* window = App::Windows ? App::Windows->Get(WindowID::MiniGameFishingPopup) : nullptr;
-    auto* popup = dynamic_cast<UIMiniGamePopup*>(window);
-    if (!popup) {
-        Log::Wrn("[MiniGames] Fishing has no start popup");
-        return;
-    }
-    App::Windows->Open(popup->id);
     const engine::Ref<FishingGame> self(this);
-    popup->Set(
-        [self] {
-            if (self) self->StartGame();
-        },
-        nullptr, [] { Events::OnMiniGameCancelled.Raise(); });
+    const bool offered = App::Windows && App::Windows->OfferMiniGame(
+                                             WindowID::MiniGameFishingPopup,
+                                             [self] {
+                                                 if (self) self->StartGame();
+                                             },
+                                             nullptr, [] { Events::OnMiniGameCancelled.Raise(); });
+    if (!offered) Log::Wrn("[MiniGames] Fishing has no start popup");
 }
 
 void FishingGame::StartGame() {

@@ -10,6 +10,7 @@
 #include "core/Events.h"
 #include "core/Log.h"
 #include "core/MiniGameResultPresenter.h"
+#include "core/MonsterFightDisplay.h"
 #include "core/TimersManager.h"
 #include "economy/Economy.h"
 #include "economy/modifiers/ModManager.h"
@@ -17,11 +18,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics.h"
-#include "presentation/audio/AudioManager.h"
-#include "presentation/minigames/MonsterSprite.h"
-#include "presentation/minigames/UIMonsterFight.h"
-#include "presentation/minigames/UIMonsterFightPopup.h"
-#include "presentation/windows/WindowManager.h"
 
 namespace {
 
@@ -36,7 +32,7 @@ constexpr float kFightMusicFadeSeconds = 0.5f;
 constexpr float kIslandMusicFadeSeconds = 0.2f;
 
 void PlaySound(const char* entry) {
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entry);
+    if (App::Audio) App::Audio->Play(entry);
 }
 
 void PlayMusic(const char* entry, float fadeSeconds) {
@@ -46,20 +42,17 @@ void PlayMusic(const char* entry, float fadeSeconds) {
 }  // namespace
 
 void MiniGameMonsterFight::Play() {
-    auto* popup = App::Windows ? App::Windows->Open<UIMonsterFightPopup>() : nullptr;
-    if (!popup) {
-        Log::Wrn("[MiniGames] The monster fight has no start popup");
-        return;
-    }
     const engine::Ref<MiniGameMonsterFight> self(this);
-    popup->Set(
-        [self] {
-            if (self) self->SetGame(false);
-        },
-        [self] {
-            if (self) self->SetGame(true);
-        },
-        [] { Events::OnMiniGameCancelled.Raise(); });
+    const bool offered = App::Windows && App::Windows->OfferMiniGame(
+                                             WindowID::MiniGameMonsterFightPopup,
+                                             [self] {
+                                                 if (self) self->SetGame(false);
+                                             },
+                                             [self] {
+                                                 if (self) self->SetGame(true);
+                                             },
+                                             [] { Events::OnMiniGameCancelled.Raise(); });
+    if (!offered) Log::Wrn("[MiniGames] The monster fight has no start popup");
 }
 
 double MiniGameMonsterFight::TapGain(double earningPerSecond, float pctPerTap) {
@@ -107,12 +100,11 @@ void MiniGameMonsterFight::OnTap(const engine::RaycastHit& hit) {
     amountEarned_ += TapGain(earningPerSecond_, pct);
     ++hits_;
 
-    engine::SceneObject& ring = GameObject().CreateChild("TapRing");
-    ring.GetTransform().SetWorldPosition(hit.point);
-    ring.AddComponent<TapRing>();
-
     Events::OnMiniGameAmountChanged.Raise(amountEarned_);
-    if (ui) ui->SetAmount(amountEarned_);
+    if (ui) {
+        ui->ShowTap(GameObject(), hit.point);
+        ui->SetAmount(amountEarned_);
+    }
     ShakeCamera(kTapShakeSeconds, kTapShakePower);
 }
 

@@ -4,19 +4,19 @@
 
 #include "activities/minigames/MiniGame.h"
 #include "activities/minigames/MonsterFightConfig.h"
+#include "core/WindowID.h"
 #include "core/config/ConfigRef.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "engine/routine/Routine.h"
-#include "presentation/windows/WindowID.h"
 
 namespace engine {
 struct RaycastHit;
 class SceneObject;
 }  // namespace engine
 
-class UIMonsterFight;
+class MonsterFightDisplay;
 
 // The monster fight on the island: for a few seconds every tap on the map hits the monster and earns a share
 // of the income per second; when the time is up the monster dies and the earnings, plus a flat bonus, are
@@ -26,7 +26,7 @@ public:
     static constexpr double kEndBonus = 10;
 
     ConfigRef<MonsterFightConfig> config;
-    engine::Ref<UIMonsterFight> ui;
+    engine::Ref<MonsterFightDisplay> ui;
     engine::Ref<engine::SceneObject> monster;
     // Windows left open during the fight; every other open window is put away and comes back afterwards.
     std::vector<WindowID> windowsToStay;

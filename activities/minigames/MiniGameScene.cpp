@@ -1,16 +1,15 @@
 #include "activities/minigames/MiniGameScene.h"
 
 #include "core/App.h"
+#include "core/ScreenCover.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
-#include "presentation/minigames/UICoverPanel.h"
-#include "presentation/windows/WindowManager.h"
 
 namespace {
 
 // Without a cover panel (a scene built without one) the changes happen at once.
-void PlayCover(UICoverPanel* cover, std::function<void()> onIn, std::function<void()> onOut) {
+void PlayCover(ScreenCover* cover, std::function<void()> onIn, std::function<void()> onOut) {
     if (cover) {
         cover->Play(MiniGameScene::kCoverSeconds, std::move(onIn), std::move(onOut));
         return;
@@ -29,9 +28,9 @@ void MiniGameScene::Enter(std::function<void()> onLoaded, std::function<void()> 
             islandCamera_ = engine::Camera::Main();
             ShowIsland(false);
             // The game draws over the island's cover: its own cover opens on it in step.
-            if (UICoverPanel* gameCover = game && cover ? UICoverPanel::Of(*game) : nullptr) {
+            if (ScreenCover* gameCover = game && cover ? ScreenCover::Of(*game) : nullptr) {
                 gameCover->Shut();
-                gameCover->Open(kCoverSeconds);
+                gameCover->Open(kCoverSeconds, nullptr);
             }
             engine::tween::DelayedCall(kHandOverSeconds, onLoaded).SetUnscaledTime();
         },
@@ -45,7 +44,7 @@ void MiniGameScene::Leave(std::function<void()> onIn, std::function<void()> onOu
         ShowIsland(true);
     };
     const engine::Scene* game = engine::SceneManager::Find(sceneName);
-    UICoverPanel* gameCover = game ? UICoverPanel::Of(*game) : nullptr;
+    ScreenCover* gameCover = game ? ScreenCover::Of(*game) : nullptr;
     if (!gameCover || !cover) {
         PlayCover(cover.Get(), std::move(change), std::move(onOut));
         return;
@@ -55,7 +54,7 @@ void MiniGameScene::Leave(std::function<void()> onIn, std::function<void()> onOu
         kCoverSeconds,
         [this, change = std::move(change), onOut = std::move(onOut)]() mutable {
             change();
-            if (UICoverPanel* island = cover.Get()) {
+            if (ScreenCover* island = cover.Get()) {
                 island->Shut();
                 island->Open(kCoverSeconds, std::move(onOut));
             } else if (onOut) {

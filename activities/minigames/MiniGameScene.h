@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 
-class UICoverPanel;
+class ScreenCover;
 
 namespace engine {
 class Camera;
@@ -28,7 +28,7 @@ public:
 
     std::string sceneName;
     Interface interfaceMode = Interface::Fade;
-    engine::Ref<UICoverPanel> cover;
+    engine::Ref<ScreenCover> cover;
 
     // onLoaded runs once the scene's objects have woken; onOut when the cover has opened on the game.
     void Enter(std::function<void()> onLoaded, std::function<void()> onOut = nullptr);

@@ -12,14 +12,12 @@
 #include "core/Player.h"
 #include "core/TreasurePresenter.h"
 #include "core/config/ConfigManager.h"
+#include "core/items/CurrencyTokens.h"
 #include "economy/modifiers/ModManager.h"
 #include "engine/Scene.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "engine/world/Physics.h"
-#include "presentation/audio/AudioManager.h"
-#include "presentation/effects/ParticleToTarget.h"
-#include "presentation/world/WorldManager.h"
 
 namespace {
 
@@ -28,7 +26,7 @@ constexpr int kRewardTokens = 5;
 constexpr float kUnseenTreasureRadius = 0.4f;
 
 void PlaySound(std::string_view entryName) {
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entryName);
+    if (App::Audio) App::Audio->Play(entryName);
 }
 
 // Where the treasure stands on the screen, for its tokens to rise from; nothing without a camera.
@@ -41,7 +39,7 @@ std::optional<engine::Vec2> ScreenPointOf(const MiniRewardComponent& spot) {
 // The spots of the island, or of the nearest island before it that has its own.
 const MiniRewardSpotsConfig* FindSpots(int prestigeLevel) {
     if (!App::Configs) return nullptr;
-    const int island = std::clamp(prestigeLevel, 1, WorldManager::kIslandScenes);
+    const int island = std::clamp(prestigeLevel, 1, Prestige::kIslandScenes);
     const MiniRewardSpotsConfig* found = nullptr;
     for (const MiniRewardSpotsConfig* spots : App::Configs->GetAll<MiniRewardSpotsConfig>()) {
         if (spots->level <= island && (!found || spots->level > found->level)) found = spots;
@@ -110,9 +108,8 @@ void MiniRewardsManager::RewardFound() {
     spot->Hide();
     if (const ItemReward* reward = config ? config->GetReward() : nullptr) {
         if (const std::optional<double> amount = reward->Amount()) {
-            ParticleToTarget::PlayCurrency(reward->Item(),
-                                           ModManager::CalcAll(*amount, ModType::MiniRewardProfits),
-                                           kRewardTokens, 1, ScreenPointOf(*spot));
+            CurrencyTokens::Credit(reward->Item(), ModManager::CalcAll(*amount, ModType::MiniRewardProfits),
+                                   kRewardTokens, 1, ScreenPointOf(*spot));
         }
     } else {
         Log::Wrn("[MiniRewards] There is no reward to pay for the treasure");

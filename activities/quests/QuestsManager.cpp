@@ -7,13 +7,12 @@
 #include "core/Events.h"
 #include "core/Log.h"
 #include "core/config/ConfigManager.h"
-#include "presentation/audio/AudioManager.h"
 #include "services/analytics/AnalConsts.h"
 
 namespace {
 
 void PlayQuestSound() {
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play("questCompleted");
+    if (App::Audio) App::Audio->Play("questCompleted");
 }
 
 }  // namespace

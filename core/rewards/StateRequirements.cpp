@@ -7,7 +7,6 @@
 #include "core/Log.h"
 #include "core/Player.h"
 #include "core/rewards/PlayerProgress.h"
-#include "presentation/windows/WindowManager.h"
 
 namespace {
 

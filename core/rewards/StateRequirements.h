@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/WindowID.h"
 #include "core/config/ConfigRef.h"
 #include "core/rewards/ProgressConfigs.h"
 #include "core/rewards/Requirement.h"
-#include "presentation/windows/WindowID.h"
 #include "tutorial/TutorialManager.h"
 
 // A building bought (or not) and at least at a level.

@@ -9,6 +9,7 @@
 #include "core/GM.h"
 #include "core/Log.h"
 #include "core/Player.h"
+#include "core/items/CurrencyTokens.h"
 #include "economy/generators/GeneratorsManager.h"
 #include "engine/Time.h"
 
@@ -87,7 +88,10 @@ void GeneratorComponent::TryCollect() {
     producedAmount_ = 0;
     const Generator* generator = Data();
     if (!generator || !generator->hasAutoStorage) timer_ = 0;
-    for (const auto& listener : onCollected) listener(amount * multiplier);
+    const double collected = amount * multiplier;
+    if (const GeneratorConfig* config = Config())
+        CurrencyTokens::AddToInventory(config->producedItem.Get(), collected);
+    for (const auto& listener : onCollected) listener(collected);
     if (const GeneratorConfig* config = Config()) Events::OnGeneratorClaimed.Raise(config->id);
 }
 

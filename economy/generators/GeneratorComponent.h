@@ -13,10 +13,10 @@ class GeneratorConfig;
 class Player;
 
 // The production of one building on the loaded island: runs its cycle every frame, holds what it produced
-// until a swipe collects it, and moves its cycle on for time skips.
+// until a swipe collects it into the inventory, and moves its cycle on for time skips.
 class GeneratorComponent : public MonoBase, public IncomeSource {
 public:
-    // Told the collected amount (the building's claim display credits it).
+    // Told each collected amount once it is in the inventory (the building's claim display shows it).
     std::vector<std::function<void(double)>> onCollected;
 
     // Binds the building, registers with the player's buildings and resumes the cycle where it was saved.

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "core/App.h"
 #include "core/Events.h"
 #include "core/Player.h"
 #include "economy/generators/GeneratorComponent.h"
 #include "economy/research/ResearchConfig.h"
-#include "presentation/audio/AudioManager.h"
 #include "services/analytics/AnalConsts.h"
 
 namespace {
 
 void PlaySound(std::string_view entryName) {
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play(entryName);
+    if (App::Audio) App::Audio->Play(entryName);
 }
 
 // Takes the price from the player's inventory; false, changing nothing, when it can't be paid.

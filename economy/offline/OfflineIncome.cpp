@@ -14,9 +14,7 @@
 #include "core/config/GameConfig.h"
 #include "economy/modifiers/ModManager.h"
 #include "economy/offline/OfflineProduction.h"
-#include "presentation/windows/WindowManager.h"
 #include "services/analytics/AnalConsts.h"
-#include "tools/Simulator.h"
 
 namespace {
 
@@ -154,7 +152,7 @@ void OfflineIncome::TryShow() {
         // Too short for the popup: the buildings keep what they made in their own stores, as if the game had
         // run all along. Nothing is added to the waiting amount, so the absence is paid once and the cycle
         // timers move once. The simulator runs the buildings' time itself.
-        if (!Simulator::active) production.SkipTime(counted);
+        if (!SimulatedClock::active) production.SkipTime(counted);
         LogReturn(seconds, counted, 0);
         Events::OnOfflineIncomeChanged.Raise();
         return;

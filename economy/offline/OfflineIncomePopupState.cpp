@@ -6,7 +6,6 @@
 #include "core/NumberUtils.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/offline/OfflineText.h"
-#include "presentation/windows/WindowManager.h"
 #include "services/ads/RewardedVideo.h"
 
 OfflineIncomePopupState::OfflineIncomePopupState(OfflineIncome& record)

@@ -13,6 +13,9 @@ class ShipReward;
 // production multiplier earned by leaving islands behind.
 class Prestige {
 public:
+    // The islands authored; higher prestige levels play the last one again.
+    static constexpr int kIslandScenes = 7;
+
     explicit Prestige(Inventory& inventory);
     Prestige(const Prestige&) = delete;
     Prestige& operator=(const Prestige&) = delete;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/App.h"
 #include "core/Events.h"
 #include "core/Player.h"
-#include "presentation/audio/AudioManager.h"
 #include "services/analytics/AnalConsts.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool ResearchManager::Buy(uint64_t id) {
     ++research->level;
     modsRevision_ = EconomyInputs::NextModsRevision();
 
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->Play("researchCompleted");
+    if (App::Audio) App::Audio->Play("researchCompleted");
     Events::OnResearchComplete.Raise(id);
     AnalConsts::ResearchComplete(config.title, research->level);
     return true;

@@ -6,17 +6,16 @@
 
 #include "core/App.h"
 #include "core/Epoch.h"
+#include "core/Events.h"
 #include "core/GM.h"
 #include "core/Log.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/Fields.h"
+#include "core/items/CurrencyTokens.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemConfig.h"
 #include "economy/generators/GeneratorsManager.h"
 #include "economy/shop/ShopConfig.h"
-#include "presentation/effects/ParticleToTarget.h"
-#include "presentation/ui/effects/UIEffectManager.h"
-#include "presentation/windows/WindowManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/notifications/Toast.h"
 
@@ -78,7 +77,7 @@ void Shop::SkipTime(double price, int hours) {
     }
     generators_.SkipTime(hours * 3600.0);
     Toast::Show("Skipped " + std::to_string(hours) + "H!");
-    if (GM* hub = GM::Instance(); hub && hub->UIEffects()) hub->UIEffects()->Play(EffectType::TimeWarp);
+    Events::OnTimeSkipped.Raise(hours);
 }
 
 void Shop::AddHCForAd() {
@@ -99,7 +98,7 @@ void Shop::AddHCForAd() {
 void Shop::OnFreeGemVideoWatched() {
     // A second report of the same video must not climb past the ladder.
     if (usedAdGems >= MaxFreeAdGems()) return;
-    ParticleToTarget::PlayCurrency(HardCurrency(), CurrentFreeHCToCollect(), kFreeGemTokens, 1);
+    CurrencyTokens::Credit(HardCurrency(), CurrentFreeHCToCollect(), kFreeGemTokens, 1);
     ++usedAdGems;
     OnFreeHCAdded.Raise();
 }

@@ -8,9 +8,14 @@ namespace engine {
 // allows.
 class HeadlessBackend final : public Backend {
 public:
-    explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
+    // Skipped: the game does none of the work that only shows something. AsInWindow: it does all the work
+    // the window's frames do, and only the drawing is left out (tests of what the player sees).
+    enum class Visuals { Skipped, AsInWindow };
 
-    bool HasDisplay() const override { return false; }
+    explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0, Visuals visuals = Visuals::Skipped)
+        : frameSeconds_(frameSeconds), visuals_(visuals) {}
+
+    bool HasDisplay() const override { return visuals_ == Visuals::AsInWindow; }
     double BeginFrame(Engine&) override { return frameSeconds_; }
     void Present(Engine&) override {}
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
@@ -20,6 +25,7 @@ public:
 
 private:
     double frameSeconds_;
+    Visuals visuals_;
     std::string clipboard_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/App.h"
+
 #include "core/audio/AudioEntry.h"
 #include "engine/KeyValueStore.h"
 #include "engine/SceneObject.h"
@@ -138,4 +140,14 @@ void AudioManager::LoadVolumes() {
 void AudioManager::Mute(bool mute) {
     masterDecibels_ = mute ? kMuteDecibels : 0;
     Device().SetMasterVolume(engine::GainFromDecibels(masterDecibels_));
+}
+
+void AudioManager::OnDestroy() {
+    if (App::Audio == this) App::Audio = nullptr;
+    Singleton::OnDestroy();
+}
+
+void AudioManager::OnApplicationQuit() {
+    if (App::Audio == this) App::Audio = nullptr;
+    Singleton::OnApplicationQuit();
 }

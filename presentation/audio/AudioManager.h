@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/SoundPlayer.h"
 #include "engine/routine/Routine.h"
 
 class AudioEntry;
@@ -16,7 +17,7 @@ enum class AudioGroup;
 // fades from one to the next), sound effects (any number at once, on players taken from a pool that is
 // refilled as they finish) and ambience (one looping track) — with the channel levels kept in decibels in the
 // settings store.
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public Singleton<AudioManager>, public SoundPlayer {
 public:
     static constexpr std::string_view kMusicVolumeKey = "vantor_audio_music_volume";
     static constexpr std::string_view kSfxVolumeKey = "vantor_audio_sfx_volume";
@@ -35,7 +36,7 @@ public:
     void FadeOutMusicAndPause(float duration);
 
     // The sound of the AudioWrapper's entry of that name, as an effect or as the music.
-    void Play(std::string_view entryName);
+    void Play(std::string_view entryName) override;
     void PlayMusic(std::string_view entryName, float fadeDuration);
 
     void SetMusicVolume(float decibels);
@@ -55,6 +56,9 @@ public:
 
 protected:
     void Awake() override;
+    // Once it is going, the rules find no player to ask for sounds.
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 private:
     engine::AudioSource& TakeFreePlayer();

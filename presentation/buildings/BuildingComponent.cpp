@@ -5,7 +5,9 @@
 #include "core/GM.h"
 #include "core/Log.h"
 #include "core/Player.h"
+#include "core/WindowID.h"
 #include "economy/generators/GeneratorComponent.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -19,7 +21,6 @@
 #include "presentation/camera/CameraShake.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/ui/UIOverlayManager.h"
-#include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowManager.h"
 
 namespace {
@@ -178,6 +179,7 @@ void BuildingComponent::UpdateWidgets() {
 }
 
 void BuildingComponent::OnCollected(double value) {
+    if (!engine::Application::HasDisplay()) return;
     for (int i = 0; i < static_cast<int>(claimAnimations.size()); ++i) {
         BuildingClaimAnimation* animation = claimAnimations[i].Get();
         if (animation && animation->Owner().ActiveInHierarchy()) animation->Play(i);
@@ -186,6 +188,7 @@ void BuildingComponent::OnCollected(double value) {
     if (uiClaim) {
         uiClaim->OnCollected(value);
     } else if (config) {
-        ParticleToTarget::PlayCurrency(config->producedItem.Get(), value, 1, 0.75f);
+        if (const ItemConfig* item = config->producedItem.Get())
+            ParticleToTarget::FlyCurrency(*item, value, 1, 0.75f);
     }
 }

@@ -1,6 +1,7 @@
 #include "presentation/buildings/BuildingOverlay.h"
 
 #include "core/GM.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -28,6 +29,8 @@ BuildingOverlay::View BuildingOverlay::CurrentView() const {
 }
 
 void BuildingOverlay::LateUpdate() {
+    // Without a display there is nothing to place: the piece leaves the engine's late pass for good.
+    if (!engine::Application::HasDisplay()) return MonoBase::LateUpdate();
     if (CurrentView() != placedAt_) {
         Place();
         return;

@@ -1,8 +1,9 @@
 #include "presentation/buildings/UIClaimCoinBounceTween.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "core/MRnd.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
@@ -10,12 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/buildings/OverlayParts.h"
+#include "presentation/effects/EffectRandom.h"
 
 namespace {
 
 // A uniform offset in -range … range; none for a range of 0.
 float Spread(float range) {
-    return range > 0 ? static_cast<float>(MRnd::RandomRange(-range, static_cast<double>(range))) : 0;
+    return range > 0 ? static_cast<float>(
+                           effect_random::Range(static_cast<double>(-range), static_cast<double>(range)))
+                     : 0;
 }
 
 }  // namespace
@@ -49,9 +53,11 @@ void UIClaimCoinBounceTween::Play(engine::Vec2 position, std::function<void()> o
     transform.localScale = {1, 1, 1};
 
     const engine::Vec3 top{position.x + Spread(xOffsetUp), position.y + height + Spread(heightOffset), 0};
-    // The fall drifts back toward where the coin started, by up to xOffsetDown.
+    // The fall drifts back toward where the coin started, by up to xOffsetDown and never past it.
     const float back = top.x > position.x ? -1.f : 1.f;
-    const float drift = xOffsetDown > 0 ? static_cast<float>(MRnd::RandomRange(0.0, xOffsetDown)) : 0;
+    const float reach = std::min(xOffsetDown, std::abs(top.x - position.x));
+    const float drift =
+        reach > 0 ? static_cast<float>(effect_random::Range(0.0, static_cast<double>(reach))) : 0;
     const engine::Vec3 bottom{top.x + back * drift, top.y - (height + Spread(heightOffset)), 0};
 
     engine::Sequence::Create()

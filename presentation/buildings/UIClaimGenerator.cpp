@@ -6,6 +6,7 @@
 #include "core/NumberUtils.h"
 #include "economy/generators/GeneratorComponent.h"
 #include "economy/generators/GeneratorConfig.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -96,6 +97,7 @@ bool UIClaimGenerator::IconShown() const {
 }
 
 void UIClaimGenerator::OnEnable() {
+    if (!engine::Application::HasDisplay()) return;
     Place();
     GetTransform().localScale = {0, 0, 1};
     engine::tween::Scale(GetTransform(), 1, 0.4f).SetEase(engine::Ease::OutBack);
@@ -107,8 +109,8 @@ void UIClaimGenerator::Claim() {
 
 void UIClaimGenerator::OnCollected(double value) {
     const GeneratorConfig* generatorConfig = config.Get();
-    ParticleToTarget::PlayCurrency(generatorConfig ? generatorConfig->producedItem.Get() : nullptr, value, 1,
-                                   0.75f, TokenStart());
+    if (const ItemConfig* item = generatorConfig ? generatorConfig->producedItem.Get() : nullptr)
+        ParticleToTarget::FlyCurrency(*item, value, 1, 0.75f, TokenStart());
     SetScale(icon.Get(), 0);
     SetScale(amountText ? &amountText->Owner() : nullptr, 0);
     if (UIOverlayManager* overlay = GM::Instance() ? GM::Instance()->UIOverlay() : nullptr)
@@ -117,6 +119,8 @@ void UIClaimGenerator::OnCollected(double value) {
 }
 
 void UIClaimGenerator::Update() {
+    // Without a display the bubble has nothing to show: it leaves the engine's update pass for good.
+    if (!engine::Application::HasDisplay()) return BuildingOverlay::Update();
     const BuildingComponent* owner = building.Get();
     GeneratorComponent* production = generator.Get();
     if (!owner || !owner->IsBuild() || !production) return;

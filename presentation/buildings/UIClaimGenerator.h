@@ -31,8 +31,8 @@ public:
     void Init(GeneratorConfig& generatorConfig, GeneratorComponent& production, BuildingComponent& owner);
     // The bubble was tapped.
     void Claim();
-    // The building's store was emptied: the amount flies to the counter and is credited now, and the
-    // overlay manager bounces a coin and raises the amount from the icon.
+    // The building's store was emptied into the inventory: the amount flies to the counter, and the overlay
+    // manager bounces a coin and raises the amount from the icon.
     void OnCollected(double value);
     // The middle of the coin icon in the overlay layers' canvas units, from their lower-left corner.
     engine::Vec2 IconPosition() const;

@@ -6,6 +6,7 @@
 
 #include "core/Events.h"
 #include "core/GM.h"
+#include "core/WindowID.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -15,7 +16,6 @@
 #include "presentation/buildings/UIBuildingUpgrade.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/ui/OverlayClip.h"
-#include "presentation/windows/WindowID.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Events.h"
+#include "core/WindowID.h"
 #include "economy/generators/GeneratorConfig.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Gestures.h"
@@ -12,7 +13,6 @@
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/camera/SwipeTrail.h"
 #include "presentation/camera/Tappable.h"
-#include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowManager.h"
 
 namespace {

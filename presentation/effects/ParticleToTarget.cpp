@@ -8,13 +8,13 @@
 #include "core/App.h"
 #include "core/GM.h"
 #include "core/Log.h"
-#include "core/MRnd.h"
-#include "core/Player.h"
+#include "core/items/CurrencyTokens.h"
 #include "core/items/ItemConfig.h"
+#include "engine/Application.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "presentation/audio/AudioManager.h"
+#include "presentation/effects/EffectRandom.h"
 #include "presentation/effects/RewardTweenComponent.h"
 
 namespace {
@@ -39,19 +39,9 @@ engine::Vec2 CentreOf(const engine::SceneObject& node) {
 
 // A random point of the disc of that radius.
 engine::Vec2 Scatter(int maxRadius) {
-    const double angle = MRnd::Uniform01() * 2 * 3.14159265358979;
-    const double distance = std::sqrt(MRnd::Uniform01()) * MRnd::RandomRange(1, maxRadius);
+    const double angle = effect_random::Uniform01() * 2 * 3.14159265358979;
+    const double distance = std::sqrt(effect_random::Uniform01()) * effect_random::Range(1, maxRadius);
     return {static_cast<float>(std::cos(angle) * distance), static_cast<float>(std::sin(angle) * distance)};
-}
-
-bool Credit(const ItemConfig* item, double amount) {
-    if (!item || !App::Player) {
-        Log::Wrn("[ParticleToTarget] Nothing to credit " + std::to_string(amount) +
-                 " to: " + (item ? "no player is loaded" : "the item is missing"));
-        return false;
-    }
-    App::Player->inventory.AddVisibleCredit(item->id, amount);
-    return true;
 }
 
 }  // namespace
@@ -78,12 +68,19 @@ ParticleToTarget* ParticleToTarget::Current() {
     return current;
 }
 
+void ParticleToTarget::Fly(const ItemConfig& item, double amount, int tokens, float scale,
+                           std::optional<engine::Vec2> fromScreenPoint, std::function<void()> onComplete) {
+    FlyCurrency(item, amount, tokens, scale, fromScreenPoint, std::move(onComplete));
+}
+
 void ParticleToTarget::OnEnable() {
     current = this;
+    CurrencyTokens::Install(*this);
 }
 
 void ParticleToTarget::OnDisable() {
     if (current == this) current = nullptr;
+    CurrencyTokens::Remove(*this);
 }
 
 int ParticleToTarget::FlyingTokens() const {
@@ -96,14 +93,13 @@ int ParticleToTarget::FlyingTokens() const {
 void ParticleToTarget::PlayCurrency(const ItemConfig* item, double amount, int tokens, float scale,
                                     std::optional<engine::Vec2> fromScreenPoint,
                                     std::function<void()> onComplete) {
-    if (!Credit(item, amount)) return;
-    FlyCurrency(*item, amount, tokens, scale, fromScreenPoint, std::move(onComplete));
+    CurrencyTokens::Credit(item, amount, tokens, scale, fromScreenPoint, std::move(onComplete));
 }
 
 void ParticleToTarget::FlyCurrency(const ItemConfig& item, double amount, int tokens, float scale,
                                    std::optional<engine::Vec2> fromScreenPoint,
                                    std::function<void()> onComplete) {
-    ParticleToTarget* effect = Current();
+    ParticleToTarget* effect = engine::Application::HasDisplay() ? Current() : nullptr;
     engine::SceneObject* target = nullptr;
     if (effect) {
         const GM* hub = GM::Instance();
@@ -120,7 +116,7 @@ void ParticleToTarget::FlyCurrency(const ItemConfig& item, double amount, int to
 
 void ParticleToTarget::Play(int tokens, engine::SceneObject& target, const ItemConfig* item, double amount,
                             std::function<void()> onComplete) {
-    if (!Credit(item, amount)) return;
+    if (!CurrencyTokens::AddToInventory(item, amount)) return;
     if (ParticleToTarget* effect = Current()) {
         effect->Launch(tokens, target, *item, amount, 1, {}, std::move(onComplete));
     } else if (onComplete) {

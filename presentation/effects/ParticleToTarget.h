@@ -4,25 +4,26 @@
 #include <optional>
 
 #include "core/MonoBase.h"
+#include "core/items/CurrencyTokens.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 class ItemConfig;
 
-// The reward fly effect: credits an amount of an item to the player at once, then, when the main screen is
-// up, sends coin tokens from around a point to the currency counter, each pulsing the counter as it lands.
-// The tokens are decoration only: the credit never waits for them, and a credit made elsewhere (a reward
-// claimed by the rules) flies the same tokens without being counted twice.
-class ParticleToTarget : public MonoBase {
+// The reward fly effect: when the main screen is up, sends coin tokens from around a point to the currency
+// counter, each pulsing the counter as it lands. The tokens are decoration only: the credit never waits for
+// them, and a credit made elsewhere (a reward claimed by the rules) flies the same tokens without being
+// counted twice.
+class ParticleToTarget : public MonoBase, public CurrencyTokens {
 public:
     // The counters the tokens fly to; set by the main screen.
     engine::Ref<engine::SceneObject> softCurrencyTarget;
     engine::Ref<engine::SceneObject> hardCurrencyTarget;
 
-    // Adds the amount, rounded half to even, to the loaded player's inventory and flies the tokens (at most
-    // one per whole unit, none below 1) from the screen point, or from around the middle of the screen, to
-    // the counter of that currency. onComplete runs when the last token lands, or at once when none flies.
-    // Warns and credits nothing without a player or an item.
+    // Credits the amount through CurrencyTokens::Credit, which flies the tokens (at most one per whole unit,
+    // none below 1) from the screen point, or from around the middle of the screen, to the counter of that
+    // currency. onComplete runs when the last token lands, or at once when none flies. Warns and credits
+    // nothing without a player or an item.
     static void PlayCurrency(const ItemConfig* item, double amount, int tokens = 1, float scale = 1,
                              std::optional<engine::Vec2> fromScreenPoint = {},
                              std::function<void()> onComplete = {});
@@ -38,6 +39,9 @@ public:
     // The effect of the scene; nullptr while no main screen is up (headless rules, tests without a screen).
     static ParticleToTarget* Current();
     int FlyingTokens() const;
+
+    void Fly(const ItemConfig& item, double amount, int tokens, float scale,
+             std::optional<engine::Vec2> fromScreenPoint, std::function<void()> onComplete) override;
 
 protected:
     void OnEnable() override;

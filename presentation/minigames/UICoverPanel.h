@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/MonoBase.h"
+#include "core/ScreenCover.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class SceneObject;
 // The two halves that slide shut over the screen while a mini-game scene is loaded or left, and slide open
 // again once the change is done behind them. A scene draws over the scenes loaded before it, so the island
 // and each game scene have a cover of their own: the one of the scene on show plays.
-class UICoverPanel : public MonoBase {
+class UICoverPanel : public ScreenCover {
 public:
     engine::Ref<engine::SceneObject> left;
     engine::Ref<engine::SceneObject> right;
@@ -24,12 +24,9 @@ public:
     // The cover of a loaded scene; nullptr when it has none.
     static UICoverPanel* Of(const engine::Scene& scene);
 
-    // Closes the cover in duration seconds, calls onIn, opens it in as long again, then calls onOut.
-    void Play(float duration, std::function<void()> onIn, std::function<void()> onOut);
-    // Shuts the cover at once.
-    void Shut();
-    // Opens it in duration seconds, then calls onOut.
-    void Open(float duration, std::function<void()> onOut = nullptr);
+    void Play(float duration, std::function<void()> onIn, std::function<void()> onOut) override;
+    void Shut() override;
+    void Open(float duration, std::function<void()> onOut = nullptr) override;
 
 private:
     // How far a half slides to leave the screen, in canvas units.

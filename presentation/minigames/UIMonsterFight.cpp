@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "presentation/minigames/MonsterSprite.h"
 
 namespace {
 
@@ -52,4 +53,10 @@ void UIMonsterFight::Hide() {
     engine::tween::Fade(group, 0, kFadeSeconds).OnComplete([overlay = engine::Ref<UIMonsterFight>(this)] {
         if (overlay) overlay->GameObject().SetActive(false);
     });
+}
+
+void UIMonsterFight::ShowTap(engine::SceneObject& fight, engine::Vec3 worldPoint) {
+    engine::SceneObject& ring = fight.CreateChild("TapRing");
+    ring.GetTransform().SetWorldPosition(worldPoint);
+    ring.AddComponent<TapRing>();
 }

@@ -25,14 +25,15 @@
 #include "presentation/mainscreen/SaveProblemNotice.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/minirewards/TreasurePresentation.h"
+#include "presentation/ui/MButton.h"
 #include "presentation/ui/UIOverlayManager.h"
 #include "presentation/villagers/VillagersBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/GameplayWorld.h"
 #include "presentation/world/IslandScenes.h"
 #include "presentation/world/WorldManager.h"
+#include "services/ads/AdWrapper.h"
 #include "services/ads/ServicesBuilder.h"
-#include "tools/debug/DeveloperTools.h"
 #include "tutorial/TutorialScreen.h"
 
 namespace {
@@ -122,7 +123,8 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     SaveManager& saves = BuildApplication(scene, interface, std::move(content));
     BuildSceneHub(scene, game);
     BuildServices(scene);
-    AddDeveloperTools(scene, interface.root);
+    MButton::IsVideoReady = &AdWrapper::IsAdReady;
+    if (addDeveloperTools) addDeveloperTools(scene, interface.root);
     BuildGameplayWorld(scene, interface.root);
     RegisterIslandScenes();
     BuildMiniGames(scene, interface.windows);

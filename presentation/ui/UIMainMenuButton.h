@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/MonoBase.h"
+#include "core/WindowID.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/PointerHandler.h"
-#include "presentation/windows/WindowID.h"
 
 namespace engine {
 class Image;

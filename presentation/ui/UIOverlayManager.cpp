@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -141,6 +142,9 @@ void UIOverlayManager::MeasureBars() {
 }
 
 void UIOverlayManager::LateUpdate() {
+    // Without a display nothing is drawn to keep clear of the bars: the manager leaves the late pass for
+    // good.
+    if (!engine::Application::HasDisplay()) return MonoBase::LateUpdate();
     MeasureBars();
     // The buildings' own pieces keep themselves clear when they follow the camera.
     std::erase_if(flyingClips_, [](const auto& clip) { return !clip; });

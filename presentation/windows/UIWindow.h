@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/MonoBase.h"
+#include "core/WindowID.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
-#include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowType.h"
 
 class WindowTween;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "presentation/minigames/UIMiniGamePopup.h"
 #include "presentation/windows/WindowTween.h"
 
 namespace {
@@ -142,6 +143,15 @@ UIWindow* WindowManager::Get(WindowID id) const {
     auto found =
         std::ranges::find_if(windows_, [id](const auto& window) { return window && window->id == id; });
     return found == windows_.end() ? nullptr : found->Get();
+}
+
+bool WindowManager::OfferMiniGame(WindowID popup, std::function<void()> onPlayNormal,
+                                  std::function<void()> onPlayBoosted, std::function<void()> onClose) {
+    auto* offer = dynamic_cast<UIMiniGamePopup*>(Get(popup));
+    if (!offer) return false;
+    Open(offer->id);
+    offer->Set(std::move(onPlayNormal), std::move(onPlayBoosted), std::move(onClose));
+    return true;
 }
 
 void WindowManager::CloseOpenedPopup() {

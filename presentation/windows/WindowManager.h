@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "core/MonoBase.h"
+#include "core/WindowControl.h"
+#include "core/WindowID.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "engine/routine/Routine.h"
 #include "presentation/windows/UIWindow.h"
-#include "presentation/windows/WindowID.h"
 #include "presentation/windows/WindowType.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class SceneObject;
 
 // Owns every window of the main scene: opens and closes them by id, plays their animations, dims the
 // scene behind popups and announces each change on the event bus. Reached as App::Windows.
-class WindowManager : public MonoBase {
+class WindowManager : public MonoBase, public WindowControl {
 public:
     // The node under which all windows live.
     engine::Ref<engine::SceneObject> parent;
@@ -30,36 +31,38 @@ public:
     engine::Ref<engine::SceneObject> popupBG;
 
     // True when the window was opened by this call.
-    bool Open(WindowID id);
+    bool Open(WindowID id) override;
     // Opens the first window whose component is a T and returns it (also when the open was refused);
     // nullptr when no window is a T.
     template <class T>
     T* Open();
     // mustClose closes the window even while its animation plays.
-    void Close(WindowID id, bool mustClose);
-    void Toggle(WindowID id);
+    void Close(WindowID id, bool mustClose) override;
+    void Toggle(WindowID id) override;
     // Closes an open window whatever the condition; opens a closed one only when the condition holds.
     void OpenOrClose(WindowID id, bool condition);
-    void OpenWindows(const std::vector<WindowID>& ids);
+    void OpenWindows(const std::vector<WindowID>& ids) override;
     // Forced close of each.
-    void CloseWindows(const std::vector<WindowID>& ids);
+    void CloseWindows(const std::vector<WindowID>& ids) override;
 
     // Ids of the open windows, oldest first.
-    std::vector<WindowID> GetOpenedWindows() const;
-    bool IsOpened(WindowID id) const;
+    std::vector<WindowID> GetOpenedWindows() const override;
+    bool IsOpened(WindowID id) const override;
     bool IsAnyTypeOpened(WindowType type) const;
-    bool IsAnyOpened(const std::vector<WindowID>& ids) const;
+    bool IsAnyOpened(const std::vector<WindowID>& ids) const override;
     // The registered window with this id, open or not; nullptr when there is none.
-    UIWindow* Get(WindowID id) const;
+    UIWindow* Get(WindowID id) const override;
+    bool OfferMiniGame(WindowID popup, std::function<void()> onPlayNormal,
+                       std::function<void()> onPlayBoosted, std::function<void()> onClose) override;
 
     // While set, Open and Close do nothing.
-    bool BlockInteraction() const { return blockInteraction_; }
+    bool BlockInteraction() const override { return blockInteraction_; }
 
     // Fades the whole interface out and blocks window changes until ShowUI fades it back in.
-    void HideUI();
-    void ShowUI();
+    void HideUI() override;
+    void ShowUI() override;
     // Switches the whole interface on or off; while it is off, windows neither open nor close.
-    void EnableUI(bool enable);
+    void EnableUI(bool enable) override;
 
     // The popup background's tap: closes the newest open popup whose closeOnPopupBGTapped is cleared.
     void CloseOpenedPopup();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/MonoBase.h"
+#include "core/WindowID.h"
 #include "engine/Signal.h"
-#include "presentation/windows/WindowID.h"
 
 // Sits on a button and opens its window when clicked, or closes it when it is already open; tells its
 // listeners whenever that window opens or closes, even while the button itself is hidden.

@@ -1,6 +1,7 @@
 #include "presentation/world/GameplayWorld.h"
 
 #include "core/GM.h"
+#include "core/WindowID.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +19,6 @@
 #include "presentation/ui/UIOverlayManager.h"
 #include "presentation/ui/effects/ScreenEffects.h"
 #include "presentation/ui/effects/UIEffectManager.h"
-#include "presentation/windows/WindowID.h"
 #include "presentation/world/IslandTransitionView.h"
 #include "presentation/world/UICloudCoveragePanel.h"
 

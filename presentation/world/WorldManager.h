@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/MonoBase.h"
+#include "economy/prestige/Prestige.h"
 #include "engine/routine/Routine.h"
 
 // Loads the island of the player's prestige level and changes islands at prestige: the clouds close, the
@@ -11,7 +12,7 @@
 class WorldManager : public MonoBase {
 public:
     // The island scenes authored; higher prestige levels play the last one again.
-    static constexpr int kIslandScenes = 7;
+    static constexpr int kIslandScenes = ::Prestige::kIslandScenes;
     // How long the camera's prestige moves and the intro take; their visuals follow these.
     static constexpr double kInterfaceHideDelaySeconds = 0.35;
     static constexpr double kCloudsCloseSeconds = 3;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/Scene.h"
-#include "presentation/ui/MButton.h"
 #include "services/ads/AdWrapper.h"
 #include "services/ads/StandInAdNetwork.h"
 #include "services/notifications/NotificationsComponent.h"
@@ -19,7 +18,6 @@ constexpr uint64_t kRatingBuilding = 638400000000003002;
 void BuildServices(engine::Scene& scene) {
     auto& ads = scene.CreateObject("AdWrapper");
     ads.AddComponent<AdWrapper>(std::make_unique<StandInAdNetwork>());
-    MButton::IsVideoReady = &AdWrapper::IsAdReady;
     scene.CreateObject("Notifications").AddComponent<NotificationsComponent>();
     scene.CreateObject("Rating").AddComponent<RatingComponent>().requiredGenerator = kRatingBuilding;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ScenarioScript.h"
-#include "presentation/windows/WindowID.h"
+#include "core/WindowID.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "presentation/buildings/UIIncomePerSec.h"
-#include "presentation/effects/ParticleToTarget.h"
 #include "tests/economy/EconomyTestInputs.h"
 #include "tests/support/ShippedContentTest.h"
 
@@ -28,7 +27,7 @@ constexpr uint64_t kFishingHut = 638400000000003001;
 constexpr uint64_t kCoconutGrove = 638400000000003002;
 
 // The shipped content loaded into a running game with a new player who holds the starting items. Each
-// building on the island hands what it collects to the fly effect, as the buildings on the map do.
+// building on the island credits what it collects, as the buildings on the map do.
 class GeneratorsIslandRunTest : public ShippedContentTest {
 protected:
     GeneratorsIslandRunTest() { inputs = &TestEconomyInputs::Install(); }
@@ -37,8 +36,6 @@ protected:
         GeneratorConfig& config = *App::Configs->Get<GeneratorConfig>(id);
         auto& component = engine::SceneManager::CreateObject(config.title).AddComponent<GeneratorComponent>();
         component.Initialize(config);
-        component.onCollected.push_back(
-            [&config](double amount) { ParticleToTarget::PlayCurrency(config.producedItem.Get(), amount); });
         inputs->incomes.push_back(&component);
         return component;
     }

@@ -21,7 +21,6 @@
 #include "economy/generators/GeneratorsManager.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "presentation/effects/ParticleToTarget.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -288,9 +287,6 @@ TEST_F(GeneratorsTest, CollectingMultipliesByTheSwipeComboAndRestartsTheCycle) {
 
 TEST_F(GeneratorsTest, ACollectReachesTheInventoryRoundedHalfToEven) {
     generators->Buy(kHut, true);
-    const GeneratorConfig& config = *hut->Config();
-    hut->onCollected.push_back(
-        [&config](double amount) { ParticleToTarget::PlayCurrency(config.producedItem.Get(), amount); });
     struct Case {
         float combo;
         double credited;

@@ -28,9 +28,9 @@ bool LogCapture::Contains(engine::log::Level level, std::string_view text) const
     return false;
 }
 
-HeadlessEngineTest::HeadlessEngineTest() {
+HeadlessEngineTest::HeadlessEngineTest(engine::HeadlessBackend::Visuals visuals) {
     engine::clock::Install(&clock);
-    engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
+    engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, visuals));
 }
 
 HeadlessEngineTest::~HeadlessEngineTest() {

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/headless/HeadlessBackend.h"
 
 // Collects what the game logs while it lives.
 class LogCapture {
@@ -29,10 +30,13 @@ private:
     std::vector<Line> lines_;
 };
 
-// A test with a running headless engine on a manual clock: time moves only through Step.
+// A test with a running headless engine on a manual clock: time moves only through Step. Its frames do all
+// the visual work of the window's (only the drawing is left out), unless the test asks for the frames of a
+// headless run, which skip it.
 class HeadlessEngineTest : public ::testing::Test {
 protected:
-    HeadlessEngineTest();
+    explicit HeadlessEngineTest(
+        engine::HeadlessBackend::Visuals visuals = engine::HeadlessBackend::Visuals::AsInWindow);
     ~HeadlessEngineTest() override;
 
     // Runs frames of 1/60 s each, moving the wall clock with them.

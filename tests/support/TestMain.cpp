@@ -7,6 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "presentation/PresentationContentTypes.h"
+#include "tools/debug/DeveloperTools.h"
+
 namespace {
 
 // Points the data folder at a fresh, empty folder inside the program's for each test, as a new device would
@@ -41,6 +44,8 @@ int main(int argc, char** argv) {
     if (!mkdtemp(folder.data())) return 1;
     setenv("PELLORAN_DATA_DIR", folder.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
+    InstallGameContentTypes();
+    InstallDeveloperTools();
     ::testing::UnitTest::GetInstance()->listeners().Append(new DataFolderPerTest(folder));
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;

@@ -15,7 +15,7 @@
 #include "tools/Simulator.h"
 
 // The simulated player has accepted the privacy terms.
-SimulatedGameTest::SimulatedGameTest() {
+SimulatedGameTest::SimulatedGameTest(engine::HeadlessBackend::Visuals visuals) : HeadlessEngineTest(visuals) {
     GDRPConsent::Set(true);
     RegisterContentTypes();
     content = ContentLoader::LoadFolder(ContentLoader::DefaultFolder());

@@ -17,7 +17,8 @@ protected:
     static constexpr uint64_t kFishingHut = 638400000000003001;
     static constexpr uint64_t kCoconutGrove = 638400000000003002;
 
-    SimulatedGameTest();
+    explicit SimulatedGameTest(
+        engine::HeadlessBackend::Visuals visuals = engine::HeadlessBackend::Visuals::AsInWindow);
     ~SimulatedGameTest() override;
 
     // Changes a configuration before the game starts, as the remote service would.

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/scenes/GameplayScene.h"
 #include "tools/Simulator.h"
 #include "tools/debug/DebugPanel.h"
 #include "tools/debug/PanelWidgets.h"
@@ -44,4 +45,8 @@ void AddDeveloperTools(engine::Scene& scene, engine::SceneObject& interface) {
         debug_ui::Button(debugPanel.GameObject(), 8, 0, 1, "Simulator").button.onClick.Add([&simulatorPanel] {
             simulatorPanel.Toggle();
         }));
+}
+
+void InstallDeveloperTools() {
+    GameplayScene::addDeveloperTools = &AddDeveloperTools;
 }

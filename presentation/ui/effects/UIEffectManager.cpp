@@ -22,8 +22,10 @@ void UIEffectManager::OnEnable() {
         if (skillEffect) skillEffect->Set(id);
         Play(EffectType::SkillUnlocked);
     });
+    timeSkipped_ = Events::OnTimeSkipped.Add([this](int) { Play(EffectType::TimeWarp); });
 }
 
 void UIEffectManager::OnDisable() {
     skillUnlocked_.Reset();
+    timeSkipped_.Reset();
 }

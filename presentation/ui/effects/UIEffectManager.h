@@ -9,7 +9,8 @@
 
 class SkillEffect;
 
-// Plays the full-screen effects by kind; while active it announces every skill the player unlocks.
+// Plays the full-screen effects by kind; while active it announces every skill the player unlocks and plays
+// the time warp of every paid time skip.
 class UIEffectManager : public MonoBase {
 public:
     engine::Ref<SkillEffect> skillEffect;
@@ -24,4 +25,5 @@ protected:
 
 private:
     engine::Subscription skillUnlocked_;
+    engine::Subscription timeSkipped_;
 };

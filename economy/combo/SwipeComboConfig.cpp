@@ -1,4 +1,4 @@
-#include "presentation/island/SwipeComboConfig.h"
+#include "economy/combo/SwipeComboConfig.h"
 
 #include "core/config/Fields.h"
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// Plays the game's sounds by the name of their audio entry ("windowOpen", "questCompleted", …). The
+// interface's AudioManager is the one player; App::Audio is nullptr without it (headless tools, tests of the
+// rules alone) and once it has gone.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+
+    virtual void Play(std::string_view entryName) = 0;
+};
