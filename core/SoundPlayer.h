@@ -10,4 +10,6 @@ public:
     virtual ~SoundPlayer() = default;
 
     virtual void Play(std::string_view entryName) = 0;
+    // The entry as the music, once the playing track has faded out over the seconds.
+    virtual void PlayMusic(std::string_view entryName, float fadeDuration) = 0;
 };

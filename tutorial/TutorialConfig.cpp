@@ -5,10 +5,10 @@
 #include "activities/expeditions/ExpeditionConfig.h"
 #include "core/App.h"
 #include "core/Player.h"
+#include "core/WindowID.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/Fields.h"
 #include "core/config/KindRegistry.h"
-#include "presentation/windows/WindowID.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTask.h"
 
@@ -61,6 +61,7 @@ const ExpeditionConfig* TutorialConfig::ExpeditionShownAlone() {
 }
 
 void RegisterTutorialContentTypes() {
+    KindRegistry<ScriptableConfig>::Register<TutorialConfig>("TutorialConfig");
     using Steps = KindRegistry<TutorialStep>;
     Steps::Register<BuildStep>("BuildStep");
     Steps::Register<CollectStep>("CollectStep");

@@ -5,12 +5,12 @@
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/Player.h"
+#include "core/WindowID.h"
 #include "core/config/Fields.h"
 #include "core/items/ItemConfig.h"
 #include "economy/generators/GeneratorConfig.h"
 #include "economy/generators/GeneratorsManager.h"
 #include "economy/research/ResearchConfig.h"
-#include "presentation/windows/WindowID.h"
 
 void Task::DescribeFields(FieldVisitor& fields) {
     fields("description", description);

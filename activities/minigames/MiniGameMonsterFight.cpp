@@ -36,7 +36,7 @@ void PlaySound(const char* entry) {
 }
 
 void PlayMusic(const char* entry, float fadeSeconds) {
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->PlayMusic(entry, fadeSeconds);
+    if (App::Audio) App::Audio->PlayMusic(entry, fadeSeconds);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/audio/AudioEntry.h"
 
 #include <algorithm>
+#include <random>
 
 #include "core/MRnd.h"
 #include "core/config/Fields.h"
@@ -18,7 +19,9 @@ std::string AudioEntry::clip() const {
 float AudioEntry::RandomPitch() const {
     const auto [low, high] = std::minmax(pitch.x, pitch.y);
     if (low == high) return low;
-    return static_cast<float>(MRnd::RandomRange(static_cast<double>(low), static_cast<double>(high)));
+    // A source of its own: whether a sound plays never changes what the rules draw.
+    static std::minstd_rand source{7};
+    return std::uniform_real_distribution<float>(low, high)(source);
 }
 
 void AudioEntry::DescribeFields(FieldVisitor& fields) {

@@ -37,7 +37,7 @@ public:
 
     // The sound of the AudioWrapper's entry of that name, as an effect or as the music.
     void Play(std::string_view entryName) override;
-    void PlayMusic(std::string_view entryName, float fadeDuration);
+    void PlayMusic(std::string_view entryName, float fadeDuration) override;
 
     void SetMusicVolume(float decibels);
     void SetSFXVolume(float decibels);

@@ -5,5 +5,5 @@
 #include "presentation/audio/AudioManager.h"
 
 void AudioPlayer::OnEnable() {
-    if (App::Audio && !AudioManager::IsShuttingDown()) App::Audio->PlaySFX(audioEntry.Get());
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(audioEntry.Get());
 }

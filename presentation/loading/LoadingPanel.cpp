@@ -175,9 +175,9 @@ engine::Routine LoadingPanel::LoadRoutine() {
         Owner().MoveToScene(gameplay);
     });
     co_await engine::NextFrame{};
-    if (App::Windows) {
-        co_await App::Windows->Prewarm();
-        App::Windows->HideUI();
+    if (auto* windows = dynamic_cast<WindowManager*>(App::Windows)) {
+        co_await windows->Prewarm();
+        windows->HideUI();
     }
     WorldManager* world = GM::Instance() ? GM::Instance()->WorldManager() : nullptr;
     if (world) co_await world->LoadLevelCoroutine({});

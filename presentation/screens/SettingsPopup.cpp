@@ -57,7 +57,7 @@ engine::Subscription Bind(engine::Ref<engine::Slider>& slider, std::string_view 
     if (!slider) return {};
     return slider->onValueChanged.Add([key, setLevel](float value) {
         engine::KeyValueStore::SetFloat(key, value);
-        if (App::Audio) (App::Audio->*setLevel)(UISettingsPopup::Decibels(value));
+        if (AudioManager* audio = AudioManager::Instance()) (audio->*setLevel)(UISettingsPopup::Decibels(value));
         engine::KeyValueStore::Save();
     });
 }

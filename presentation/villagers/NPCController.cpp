@@ -1,9 +1,9 @@
 #include "presentation/villagers/NPCController.h"
 
 #include "core/Log.h"
-#include "core/MRnd.h"
 #include "engine/SceneObject.h"
 #include "engine/world/NavAgent.h"
+#include "presentation/effects/EffectRandom.h"
 
 void NPCController::Awake() {
     if (!agent) agent = Owner().GetComponent<engine::NavAgent>();
@@ -18,7 +18,7 @@ void NPCController::OnSpawn(const std::vector<engine::Vec3>& positions,
     walker->ground = std::move(ground);
     walker->SetEnabled(true);
     walker->Warp(Position().XY());
-    walker->speed = static_cast<float>(MRnd::RandomRange(double{kMinSpeed}, double{kMaxSpeed}));
+    walker->speed = static_cast<float>(effect_random::Range(double{kMinSpeed}, double{kMaxSpeed}));
 }
 
 void NPCController::OnUpdate() {
@@ -27,7 +27,10 @@ void NPCController::OnUpdate() {
     const bool needsDestination = walker->IsStopped() || walker->IsPathStale() || !walker->HasPath() ||
                                   walker->RemainingDistance() < kArrivedDistance;
     if (!needsDestination) return;
-    if (walker->SetDestination(MRnd::RandomElement(targets)->XY())) return;
+    if (walker->SetDestination(
+            targets[static_cast<std::size_t>(effect_random::Range(0, static_cast<int>(targets.size()) - 1))]
+                .XY()))
+        return;
     if (!warnedRefused_) Log::Wrn("[Villagers] Can't set destination for " + Owner().Name());
     warnedRefused_ = true;
 }

@@ -5,10 +5,10 @@
 #include "core/App.h"
 #include "core/Epoch.h"
 #include "core/Events.h"
-#include "core/MRnd.h"
 #include "core/Player.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "presentation/effects/EffectRandom.h"
 #include "presentation/villagers/NPCController.h"
 #include "presentation/windows/WindowManager.h"
 
@@ -51,7 +51,11 @@ void NPCManager::Spawn() {
     const int current = static_cast<int>(npcs.size());
     if (current >= MAX_POPULATION) return;
     const int missing = std::clamp(WantedPopulation() - current, 0, MAX_POPULATION - current);
-    for (int i = 0; i < missing; ++i) CreateVillager(*MRnd::RandomElement(targets));
+    // Where a villager appears and who has the idea only show something: the effects' random source, not
+    // the game's.
+    for (int i = 0; i < missing; ++i)
+        CreateVillager(
+            targets[static_cast<std::size_t>(effect_random::Range(0, static_cast<int>(targets.size()) - 1))]);
 }
 
 void NPCManager::CreateVillager(engine::Vec3 position) {
@@ -91,7 +95,8 @@ bool NPCManager::CanShowIdea() const {
 
 void NPCManager::OnEverySecond() {
     if (!CanShowIdea()) return;
-    rewardNPC = MRnd::RandomElement(npcs)->Get();
+    rewardNPC =
+        npcs[static_cast<std::size_t>(effect_random::Range(0, static_cast<int>(npcs.size()) - 1))].Get();
     if (!rewardNPC) return;
     rewardActive = true;
     if (engine::SceneObject* marker = rewardParent.Get()) {

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "core/GM.h"
-#include "core/MRnd.h"
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/Collider.h"
 #include "engine/world/NavAgent.h"
+#include "presentation/effects/EffectRandom.h"
 #include "presentation/villagers/IdeaMarker.h"
 #include "presentation/villagers/NPCController.h"
 #include "presentation/villagers/NPCManager.h"
@@ -27,7 +27,8 @@ void BuildVillager(engine::SceneObject& villager) {
     picture.size = kVillagerSize;
     auto& agent = villager.AddComponent<engine::NavAgent>();
     auto& look = villager.AddComponent<VillagerLook>();
-    look.kind = VillagerLook::kKinds[MRnd::UniformIndex(std::size(VillagerLook::kKinds))];
+    look.kind = VillagerLook::kKinds[static_cast<std::size_t>(
+        effect_random::Range(0, static_cast<int>(std::size(VillagerLook::kKinds)) - 1))];
     look.agent = &agent;
     look.sprite = &picture;
     picture.image = VillagerLook::Picture(look.kind, 0);

@@ -99,7 +99,7 @@ engine::Routine WorldManager::IntroRoutine() {
 }
 
 engine::Routine WorldManager::PrestigeRoutine() {
-    if (App::Audio) App::Audio->FadeOutMusicAndPause(kPrestigeMusicFadeSeconds);
+    if (AudioManager* audio = AudioManager::Instance()) audio->FadeOutMusicAndPause(kPrestigeMusicFadeSeconds);
     if (App::Windows) App::Windows->Close(WindowID::Prestige, true);
     co_await engine::WaitSeconds{kInterfaceHideDelaySeconds};
     if (App::Windows) App::Windows->HideUI();
@@ -120,10 +120,10 @@ engine::Routine WorldManager::PrestigeRoutine() {
 
 // Nothing is heard while the island loads; the sound comes back with its intro.
 engine::Routine WorldManager::StartupRoutine() {
-    if (App::Audio) App::Audio->Mute(true);
+    if (AudioManager* audio = AudioManager::Instance()) audio->Mute(true);
     if (App::Windows) App::Windows->HideUI();
     co_await LoadLevelCoroutine([this] {
         OnLevelLoaded();
-        if (App::Audio) App::Audio->Mute(false);
+        if (AudioManager* audio = AudioManager::Instance()) audio->Mute(false);
     });
 }

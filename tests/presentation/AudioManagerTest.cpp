@@ -39,9 +39,10 @@ protected:
     AudioManager& StartAudio() {
         auto& object = engine::SceneManager::CreateObject("AudioManager");
         wrapper = &object.AddComponent<AudioWrapper>();
-        App::Audio = &object.AddComponent<AudioManager>();
+        auto& audio = object.AddComponent<AudioManager>();
+        App::Audio = &audio;
         Step();
-        return *App::Audio;
+        return audio;
     }
 
     AudioEntry& Entry(std::string_view name) {
@@ -74,8 +75,8 @@ TEST_F(AudioManagerTest, AFreshInstallStartsEveryChannelAtMinusSixDecibels) {
 
 TEST_F(AudioManagerTest, ChannelLevelsAreStoredAndTheNextStartAppliesThem) {
     StartAudio().SetMusicVolume(-12);
-    App::Audio->SetSFXVolume(0);
-    App::Audio->SetAmbientVolume(-80);
+    AudioManager::Instance()->SetSFXVolume(0);
+    AudioManager::Instance()->SetAmbientVolume(-80);
 
     EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(AudioManager::kMusicVolumeKey), -12);
     EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(AudioManager::kSfxVolumeKey), 0);
@@ -83,7 +84,7 @@ TEST_F(AudioManagerTest, ChannelLevelsAreStoredAndTheNextStartAppliesThem) {
     EXPECT_FLOAT_EQ(device.GroupVolume(AudioGroup::Ambience), 0);
 
     device.SetGroupVolume(AudioGroup::Music, 1);
-    App::Audio->LoadVolumes();
+    AudioManager::Instance()->LoadVolumes();
     EXPECT_NEAR(device.GroupVolume(AudioGroup::Music), std::pow(10.f, -12.f / 20), 1e-6);
     EXPECT_FLOAT_EQ(device.GroupVolume(AudioGroup::Effects), 1);
 }

@@ -35,7 +35,8 @@ TEST_F(PrestigeFailInGameTest, APrestigeThatFailsBehindTheCloudsEndsWithTheIslan
     ASSERT_NE(clouds, nullptr);
     EXPECT_FALSE(clouds->container->ActiveSelf()) << "the clouds still cover the island";
     EXPECT_FALSE(App::Windows->BlockInteraction());
-    EXPECT_FLOAT_EQ(App::Windows->canvasGroup->alpha, 1) << "the interface is still faded out";
+    EXPECT_FLOAT_EQ(dynamic_cast<WindowManager&>(*App::Windows).canvasGroup->alpha, 1)
+        << "the interface is still faded out";
     EXPECT_TRUE(App::Windows->Open(WindowID::Settings)) << "the interface takes no window";
 }
 

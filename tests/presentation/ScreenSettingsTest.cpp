@@ -80,15 +80,15 @@ TEST_F(ScreenSettingsTest, DraggingASliderStoresItsPositionAndSetsItsChannelInDe
 
     EXPECT_FLOAT_EQ(popup->musicSlider->Value(), 1);
     EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(UISettingsPopup::kMusicKey, -1), 1);
-    EXPECT_FLOAT_EQ(App::Audio->MusicVolume(), 0);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0);
     EXPECT_FLOAT_EQ(engine::KeyValueStore::GetFloat(AudioManager::kMusicVolumeKey, -1), 0);
-    EXPECT_FLOAT_EQ(App::Audio->SoundVolume(), -6) << "the other channels stay";
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->SoundVolume(), -6) << "the other channels stay";
 
     const engine::Rect sounds = engine::RectTransform::PlacementOf(popup->soundsSlider->Owner()).rect;
     Press({sounds.x, sounds.y + sounds.height / 2});
     Release({sounds.x - 50, sounds.y + sounds.height / 2});
     EXPECT_FLOAT_EQ(popup->soundsSlider->Value(), 0);
-    EXPECT_FLOAT_EQ(App::Audio->SoundVolume(), AudioManager::kMuteDecibels);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->SoundVolume(), AudioManager::kMuteDecibels);
     App::Audio = nullptr;
 }
 

@@ -176,7 +176,7 @@ TEST_F(DebugAudioRowsTest, EverySoundHasARowWhoseSliderSetsItsVolumeWhereItPlays
 
     const auto click = std::ranges::find(entries, std::string("buttonClick"), &AudioEntry::name);
     ASSERT_NE(click, entries.end());
-    App::Audio->PlaySFX(*click);
+    AudioManager::Instance()->PlaySFX(*click);
     const std::size_t row = static_cast<std::size_t>(click - entries.begin());
     sliders[row]->SetValue(0.2f);
 

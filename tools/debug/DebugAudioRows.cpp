@@ -58,8 +58,8 @@ void DebugAudioRows::Rebuild() {
 
 void DebugAudioRows::SetVolume(AudioEntry& entry, float volume) {
     entry.volume = volume;
-    if (App::Audio) {
-        for (engine::AudioSource* player : App::Audio->PlayersInUse()) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        for (engine::AudioSource* player : audio->PlayersInUse()) {
             if (player->IsPlaying() && Plays(entry, player->clip)) player->SetVolume(volume);
         }
     }

@@ -1,17 +1,17 @@
 #include "presentation/ui/anim/TheJuicer.h"
 
-#include "core/MRnd.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "presentation/effects/EffectRandom.h"
 
 namespace {
 
 float Jitter(float offset) {
-    return static_cast<float>(MRnd::RandomRange(double{-offset}, double{offset}));
+    return static_cast<float>(effect_random::Range(double{-offset}, double{offset}));
 }
 
 // The opacity the fade works on: the fade group's, else the image's, else the sprite's.
