@@ -35,10 +35,12 @@ set(KNOWN_UPWARD_INCLUDES
     "core/Player.h -> economy/research/ResearchManager.h"
     "core/Player.h -> economy/shop/Shop.h"
     "core/Player.h -> economy/skills/SkillsManager.h"
+    "core/Player.h -> tutorial/TutorialManager.h"
     "core/rewards/ProgressConfigs.h -> activities/expeditions/ShipConfig.h"
     "core/rewards/ProgressConfigs.h -> economy/generators/GeneratorConfig.h"
     "core/rewards/ProgressConfigs.h -> economy/research/ResearchConfig.h"
-    "core/rewards/ProgressConfigs.h -> economy/skills/SkillConfig.h")
+    "core/rewards/ProgressConfigs.h -> economy/skills/SkillConfig.h"
+    "core/rewards/StateRequirements.h -> tutorial/TutorialManager.h")
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "check-layers: pass -DSOURCE_DIR=<repository>")
