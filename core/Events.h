@@ -30,6 +30,8 @@ public:
     static inline Event<> OnGlobalReset;
     // Remote values changed configurations: whatever copied values out of one reads them again.
     static inline Event<> OnConfigsUpdated;
+    // The player chose another notation: every amount on screen is written again.
+    static inline Event<> OnNotationChanged;
 
     // Inventory (item id).
     static inline Event<uint64_t> OnItemChanged;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/Events.h"
 #include "engine/KeyValueStore.h"
 
 namespace {
@@ -81,8 +82,10 @@ NumberUtils::Notation NumberUtils::CurrentNotation() {
 }
 
 void NumberUtils::SetNotation(Notation chosen) {
+    const bool changed = chosen != notation;
     notation = chosen;
     engine::KeyValueStore::SetInt(kNotationKey, static_cast<int>(chosen));
+    if (changed) Events::OnNotationChanged.Raise();
 }
 
 void NumberUtils::LoadNotation() {

@@ -64,11 +64,17 @@ void UIBuildingBuy::OnEnable() {
         const BuildingComponent* owner = building.Get();
         if (owner && owner->generator && id == owner->generator->GetBuyPrice().currency.id) RefreshLook();
     });
+    notationChanged_ = Events::OnNotationChanged.Add([this] {
+        const BuildingComponent* owner = building.Get();
+        if (priceText && owner && owner->generator)
+            priceText->text = PriceLabel(owner->generator->GetBuyPrice().amount);
+    });
     RefreshLook();
 }
 
 void UIBuildingBuy::OnDisable() {
     itemChanged_.Reset();
+    notationChanged_.Reset();
 }
 
 void UIBuildingBuy::RefreshLook() {

@@ -41,4 +41,5 @@ private:
     bool looksAffordable_ = true;
     engine::Subscription click_;
     engine::Subscription itemChanged_;
+    engine::Subscription notationChanged_;
 };

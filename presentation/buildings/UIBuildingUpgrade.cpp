@@ -196,6 +196,7 @@ void UIBuildingUpgrade::OnEnable() {
         }
     });
     amountChanged_ = UpgradeAmountChoice::Changed().Add([this] { Set(); });
+    notationChanged_ = Events::OnNotationChanged.Add([this] { Set(); });
     GetTransform().localScale = {0, 0, 1};
     engine::tween::Scale(GetTransform(), 1, 0.4f).SetEase(engine::Ease::OutBack);
 }
@@ -204,6 +205,7 @@ void UIBuildingUpgrade::OnDisable() {
     generatorChanged_.Reset();
     itemChanged_.Reset();
     amountChanged_.Reset();
+    notationChanged_.Reset();
     held_ = false;
 }
 

@@ -82,6 +82,7 @@ private:
     engine::Subscription generatorChanged_;
     engine::Subscription itemChanged_;
     engine::Subscription amountChanged_;
+    engine::Subscription notationChanged_;
     engine::Subscription previous_;
     engine::Subscription next_;
 };

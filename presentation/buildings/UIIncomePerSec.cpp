@@ -12,8 +12,10 @@ void UIIncomePerSec::Refresh() {
 
 void UIIncomePerSec::OnEnable() {
     everySecond_ = Events::OnEverySecond.Add([this] { Refresh(); });
+    notationChanged_ = Events::OnNotationChanged.Add([this] { Refresh(); });
 }
 
 void UIIncomePerSec::OnDisable() {
     everySecond_.Reset();
+    notationChanged_.Reset();
 }

@@ -15,4 +15,5 @@ protected:
 
 private:
     engine::Subscription everySecond_;
+    engine::Subscription notationChanged_;
 };

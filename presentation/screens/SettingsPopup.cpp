@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "core/App.h"
+#include "core/NumberUtils.h"
+#include "core/SaveManager.h"
+#include "engine/Application.h"
 #include "engine/KeyValueStore.h"
 #include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -24,6 +28,22 @@ namespace {
 
 constexpr engine::Vec2 kTrackSize{420, 36};
 constexpr float kHandleSize = 84;
+
+// The player sees each notation by an amount it writes differently from the other two.
+constexpr double kNotationSample = 15'200'000;
+
+NumberUtils::Notation NextNotation(NumberUtils::Notation notation) {
+    using enum NumberUtils::Notation;
+    switch (notation) {
+        case Letters:
+            return Scientific;
+        case Scientific:
+            return Engineering;
+        case Engineering:
+            return Letters;
+    }
+    return Letters;
+}
 
 void Caption(engine::SceneObject& body, const char* name, const char* caption, float y) {
     using namespace ui_palette;
@@ -57,7 +77,8 @@ engine::Subscription Bind(engine::Ref<engine::Slider>& slider, std::string_view 
     if (!slider) return {};
     return slider->onValueChanged.Add([key, setLevel](float value) {
         engine::KeyValueStore::SetFloat(key, value);
-        if (AudioManager* audio = AudioManager::Instance()) (audio->*setLevel)(UISettingsPopup::Decibels(value));
+        if (AudioManager* audio = AudioManager::Instance())
+            (audio->*setLevel)(UISettingsPopup::Decibels(value));
         engine::KeyValueStore::Save();
     });
 }
@@ -84,6 +105,15 @@ void UISettingsPopup::OnEnable() {
             Refresh();
         });
     }
+    if (btnNumbers) {
+        numbers_ = btnNumbers->onClick.Add([this] {
+            NumberUtils::SetNotation(NextNotation(NumberUtils::CurrentNotation()));
+            engine::KeyValueStore::Save();
+            Refresh();
+        });
+    }
+    if (btnExport) export_ = btnExport->onClick.Add([this] { ExportSave(); });
+    if (btnImport) import_ = btnImport->onClick.Add([this] { ImportSave(); });
     if (btnForum) {
         forum_ = btnForum->onClick.Add([this] {
             if (community) community->OpenForum();
@@ -95,6 +125,7 @@ void UISettingsPopup::OnEnable() {
         });
     }
     if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
+    Notify("");
     Refresh();
 }
 
@@ -107,15 +138,38 @@ void UISettingsPopup::OnDisable() {
     forum_ = {};
     chat_ = {};
     close_ = {};
+    numbers_ = {};
+    export_ = {};
+    import_ = {};
 }
 
 void UISettingsPopup::Refresh() {
     if (btnConsent) btnConsent->Set(GDRPConsent::Value() ? "Allowed" : "Refused");
+    if (btnNumbers) btnNumbers->Set(NumberUtils::Format(kNotationSample));
+}
+
+void UISettingsPopup::ExportSave() {
+    const std::string line = App::SaveManager ? App::SaveManager->ExportText() : std::string();
+    if (line.empty()) return Notify("There is no save to copy yet");
+    engine::Application::SetClipboardText(line);
+    Notify("Save copied");
+}
+
+void UISettingsPopup::ImportSave() {
+    if (!App::SaveManager) return;
+    std::string problem;
+    if (!App::SaveManager->Import(engine::Application::ClipboardText(), problem)) return Notify(problem);
+    Notify("Save imported: the game closes to load it");
+    engine::tween::DelayedCall(kQuitAfterImportSeconds, [] { engine::Application::Quit(); });
+}
+
+void UISettingsPopup::Notify(std::string text) {
+    if (notice) notice->text = std::move(text);
 }
 
 UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "SettingsPopup", {900, 1420});
+    PopupFrame frame = BuildPopupFrame(windows, "SettingsPopup", {900, 1760});
     auto& popup = frame.root.AddComponent<UISettingsPopup>();
     popup.id = WindowID::Settings;
     popup.type = WindowType::Popup;
@@ -132,12 +186,23 @@ UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
     Caption(body, "Consent", "Personalised ads", -590);
     popup.btnConsent =
         &ui::Button(body, "Consent", ui::Pinned({1, 1}, {-60, -590}, {300, 140}), ButtonType::Blue, "");
-    ui::Label(body, "Community", ui::Pinned({0.5f, 1}, {0, -750}, {780, 70}), "Join the islanders",
+    Caption(body, "Numbers", "Numbers", -740);
+    popup.btnNumbers =
+        &ui::Button(body, "Numbers", ui::Pinned({1, 1}, {-60, -740}, {300, 140}), ButtonType::Blue, "");
+    popup.btnExport = &ui::Button(body, "ExportSave", ui::Pinned({0.5f, 1}, {-200, -890}, {360, 140}),
+                                  ButtonType::Blue, "Export save");
+    popup.btnImport = &ui::Button(body, "ImportSave", ui::Pinned({0.5f, 1}, {200, -890}, {360, 140}),
+                                  ButtonType::Blue, "Import save");
+    ui::Label(body, "Community", ui::Pinned({0.5f, 1}, {0, -1050}, {780, 70}), "Join the islanders",
               kHeadingSize, kInk);
-    popup.btnForum = &ui::Button(body, "Forum", ui::Pinned({0.5f, 1}, {-200, -830}, {360, 140}),
+    popup.btnForum = &ui::Button(body, "Forum", ui::Pinned({0.5f, 1}, {-200, -1130}, {360, 140}),
                                  ButtonType::Purple, "Forum");
-    popup.btnChat =
-        &ui::Button(body, "Chat", ui::Pinned({0.5f, 1}, {200, -830}, {360, 140}), ButtonType::Purple, "Chat");
+    popup.btnChat = &ui::Button(body, "Chat", ui::Pinned({0.5f, 1}, {200, -1130}, {360, 140}),
+                                ButtonType::Purple, "Chat");
+    popup.notice =
+        &ui::Label(body, "Notice", ui::Pinned({0.5f, 0}, {0, 185}, {820, 120}), "", kBodySize, kInk);
+    // A refused import says why in a sentence that may take two lines.
+    popup.notice->wrap = true;
     popup.btnClose =
         &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {0, 40}, {600, 140}), ButtonType::Green, "OK");
     return popup;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Object.h"
@@ -11,10 +12,11 @@ class MButton;
 namespace engine {
 class SceneObject;
 class Slider;
+class Text;
 }  // namespace engine
 
-// The settings popup: the music, sound and ambience volumes, the privacy consent, and the ways to the game's
-// community.
+// The settings popup: the music, sound and ambience volumes, the privacy consent, the notation of amounts,
+// the save carried out and in through the clipboard, and the ways to the game's community.
 class UISettingsPopup : public UIWindow {
 public:
     // Where the sliders' positions are kept; the channels' levels follow them in decibels.
@@ -27,10 +29,18 @@ public:
     engine::Ref<engine::Slider> soundsSlider;
     engine::Ref<engine::Slider> ambientSlider;
     engine::Ref<MButton> btnConsent;
+    engine::Ref<MButton> btnNumbers;
+    engine::Ref<MButton> btnExport;
+    engine::Ref<MButton> btnImport;
     engine::Ref<MButton> btnForum;
     engine::Ref<MButton> btnChat;
     engine::Ref<MButton> btnClose;
     engine::Ref<CommunityComponent> community;
+    // A short word on what the last save button did.
+    engine::Ref<engine::Text> notice;
+
+    // How long the word that an imported save is loaded stays before the game closes.
+    static constexpr float kQuitAfterImportSeconds = 2.5f;
 
     // The channel level of a slider position: 20 × log10 of it, the mute level at 0.
     static float Decibels(float sliderValue);
@@ -41,11 +51,17 @@ protected:
 
 private:
     void Refresh();
+    void ExportSave();
+    void ImportSave();
+    void Notify(std::string text);
 
     engine::Subscription music_;
     engine::Subscription sound_;
     engine::Subscription ambient_;
     engine::Subscription consent_;
+    engine::Subscription numbers_;
+    engine::Subscription export_;
+    engine::Subscription import_;
     engine::Subscription forum_;
     engine::Subscription chat_;
     engine::Subscription close_;

@@ -14,12 +14,14 @@ void UICurrencyWidget::OnEnable() {
     });
     // The counters are built before the player is loaded; the island loads after it.
     levelLoaded_ = Events::OnLevelLoaded.Add([this] { ShowHeld(); });
+    notationChanged_ = Events::OnNotationChanged.Add([this] { Show(lastAmount_); });
     ShowHeld();
 }
 
 void UICurrencyWidget::OnDisable() {
     itemChanged_ = {};
     levelLoaded_ = {};
+    notationChanged_ = {};
 }
 
 void UICurrencyWidget::ShowHeld() {

@@ -35,4 +35,5 @@ private:
     double lastAmount_ = 0;
     engine::Subscription itemChanged_;
     engine::Subscription levelLoaded_;
+    engine::Subscription notationChanged_;
 };

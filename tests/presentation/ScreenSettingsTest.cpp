@@ -6,7 +6,12 @@
 
 #include "core/App.h"
 #include "core/Events.h"
+#include "core/NumberUtils.h"
+#include "core/SaveManager.h"
+#include "core/save/SaveTransfer.h"
+#include "engine/Application.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -16,6 +21,7 @@
 #include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/SettingsPopup.h"
 #include "presentation/ui/MButton.h"
+#include "presentation/ui/UICurrencyWidget.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
 #include "services/community/ProgramLauncher.h"
@@ -139,6 +145,79 @@ TEST_F(ScreenSettingsTest, TheProfileCardShowsThePrestigeLevelAndItsLastingBonus
 
     EXPECT_EQ(info->txtPrestige->DisplayedText(), "Prestige 2");
     EXPECT_EQ(info->txtBonus->DisplayedText(), "Prestige Bonus: 150%");
+}
+
+TEST_F(ScreenSettingsTest, NumbersCycleTheNotationOfEveryAmountOnScreenAtOnce) {
+    auto& counter = ui::Label(canvas, "Counter", ui::Centered({400, 80}), "", 40, {});
+    auto& widget = counter.Owner().AddComponent<UICurrencyWidget>();
+    widget.textField = &counter;
+    widget.Show(15'200'000);
+    ASSERT_EQ(counter.text, "15.2M");
+
+    struct Step {
+        const char* shown;
+        NumberUtils::Notation stored;
+    };
+    for (const Step step : {Step{"1.52e7", NumberUtils::Notation::Scientific},
+                            Step{"15.2e6", NumberUtils::Notation::Engineering},
+                            Step{"15.2M", NumberUtils::Notation::Letters}}) {
+        Tap(popup->btnNumbers->Owner());
+
+        EXPECT_EQ(popup->btnNumbers->Value(), step.shown);
+        EXPECT_EQ(counter.text, step.shown) << "the counter follows without a change of amount";
+        EXPECT_EQ(engine::KeyValueStore::GetInt(NumberUtils::kNotationKey, -1),
+                  static_cast<int>(step.stored));
+    }
+}
+
+// The settings popup of a game whose save manager keeps the player.
+class ScreenSettingsSaveTest : public ScreenSettingsTest {
+protected:
+    ScreenSettingsSaveTest() {
+        saves = &engine::SceneManager::CreateObject("Saves").AddComponent<SaveManager>();
+        App::SaveManager = saves;
+    }
+    ~ScreenSettingsSaveTest() override { App::SaveManager = nullptr; }
+
+    std::string Notice() const { return popup->notice->text; }
+
+    SaveManager* saves = nullptr;
+};
+
+TEST_F(ScreenSettingsSaveTest, AnExportedSaveImportedThroughTheButtonsIsPlayedAtTheNextStart) {
+    constexpr uint64_t coins = 638400000000002001;
+    player->inventory.SetAmount(coins, 4321);
+
+    Tap(popup->btnExport->Owner());
+
+    EXPECT_EQ(Notice(), "Save copied");
+    EXPECT_TRUE(engine::Application::ClipboardText().starts_with(save_transfer::kPrefix));
+
+    player->inventory.SetAmount(coins, 7);
+    Tap(popup->btnImport->Owner());
+
+    EXPECT_NE(Notice().find("closes"), std::string::npos) << Notice();
+    EXPECT_FALSE(engine->QuitRequested()) << "the player reads the notice first";
+    StepSeconds(UISettingsPopup::kQuitAfterImportSeconds + 0.5f);
+    EXPECT_TRUE(engine->QuitRequested());
+
+    auto& restarted = engine::SceneManager::CreateObject("Restarted").AddComponent<SaveManager>();
+    restarted.Load();
+    EXPECT_EQ(App::Player->inventory.GetAmount(coins), 4321);
+}
+
+TEST_F(ScreenSettingsSaveTest, ABadTextOnTheClipboardIsRefusedWithItsReasonAndTheGameGoesOn) {
+    for (const char* bad : {"", "hello", "PELLORAN-SAVE:garbage"}) {
+        engine::Application::SetClipboardText(bad);
+
+        Tap(popup->btnImport->Owner());
+
+        EXPECT_FALSE(Notice().empty()) << bad;
+        EXPECT_EQ(Notice().find("closes"), std::string::npos) << bad;
+        StepSeconds(UISettingsPopup::kQuitAfterImportSeconds + 0.5f);
+        EXPECT_FALSE(engine->QuitRequested()) << bad;
+        EXPECT_TRUE(saves->Save()) << bad;
+    }
 }
 
 }  // namespace
