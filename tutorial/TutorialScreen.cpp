@@ -75,6 +75,9 @@ TutorialComponent& BuildTutorial(engine::SceneObject& interfaceRoot) {
     tutorial.interfaceRoot = &interfaceRoot;
     BuildTaskBar(root, tutorial);
     BuildPointer(root, tutorial);
+    // Under the windows: a popup the player opens covers the task bar and the pointer, as it covers the map.
+    if (const engine::SceneObject* windows = interfaceRoot.FindChild("Windows"))
+        root.SetSiblingIndex(windows->SiblingIndex());
     root.SetActive(true);
     return tutorial;
 }
