@@ -29,7 +29,6 @@ constexpr uint64_t kCoins = 638400000000002001;
 constexpr uint64_t kGems = 638400000000002002;
 constexpr uint64_t kFishingHut = 638400000000003001;
 constexpr uint64_t kCoconutGrove = 638400000000003002;
-constexpr uint64_t kReefFishing = 638400000000014101;
 
 using Type = TutorialManager::Type;
 
