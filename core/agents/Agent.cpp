@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "core/agents/Task.h"
 
+namespace agents {
+
 void Agent::Awake() {
     tasks.clear();
     for (const auto& component : Owner().Components()) {
@@ -36,3 +38,5 @@ engine::Routine Agent::Think() {
         co_await engine::NextFrame{};
     }
 }
+
+}  // namespace agents

@@ -6,6 +6,8 @@
 #include "engine/Object.h"
 #include "engine/routine/Routine.h"
 
+namespace agents {
+
 class Task;
 
 // Keeps its object busy: whenever it has nothing to do it starts the first valid task among the Task
@@ -29,3 +31,5 @@ private:
     // Warned once until a task is valid again, not every frame.
     bool warnedIdle_ = false;
 };
+
+}  // namespace agents

@@ -5,6 +5,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
+namespace agents {
+
 void Movement::Move(engine::Vec3 to, std::function<void()> completed) {
     target = to;
     onComplete = std::move(completed);
@@ -22,3 +24,5 @@ void Movement::Update() {
         if (auto completed = std::exchange(onComplete, nullptr)) completed();
     }
 }
+
+}  // namespace agents

@@ -5,6 +5,8 @@
 #include "core/MonoBase.h"
 #include "engine/Math.h"
 
+namespace agents {
+
 // Glides its object towards a target, fast when far and slowing on the way in, and says when it has
 // arrived.
 class Movement : public MonoBase {
@@ -21,3 +23,5 @@ public:
 protected:
     void Update() override;
 };
+
+}  // namespace agents

@@ -4,6 +4,8 @@
 
 #include "core/agents/Movement.h"
 
+namespace agents {
+
 void Task::Run(std::function<void()> completed) {
     onCompleted = std::move(completed);
     OnStart();
@@ -20,3 +22,5 @@ Movement* Task::GetMovement() {
 void Task::Complete() {
     if (auto completed = std::exchange(onCompleted, nullptr)) completed();
 }
+
+}  // namespace agents

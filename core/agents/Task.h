@@ -5,6 +5,8 @@
 #include "core/MonoBase.h"
 #include "engine/Object.h"
 
+namespace agents {
+
 class Movement;
 
 // One thing an agent can do, as a component beside the agent: the agent runs the first task that is valid,
@@ -28,3 +30,5 @@ private:
     engine::Ref<Movement> movement_;
     bool movementLookedUp_ = false;
 };
+
+}  // namespace agents

@@ -12,6 +12,10 @@
 
 namespace {
 
+using agents::Agent;
+using agents::Movement;
+using agents::Task;
+
 // Walks to a place and is done; valid while the switch says so.
 class GoTo : public Task {
 public:
