@@ -44,17 +44,24 @@ std::optional<engine::Vec2> BuildingPoint(const TutorialComponent& driver, const
     return driver.WorldToScreen(engine::Vec2{world.x, world.y} + offset);
 }
 
-// A slot of the window's list showing the record, or nullptr.
-template <class TSlot>
-TSlot* SlotShowing(WindowID window, uint64_t recordID) {
+// The first slot of the window's list that meets the condition, or nullptr.
+template <class TSlot, class Condition>
+TSlot* FirstSlot(WindowID window, Condition meets) {
     UIWindow* shown = App::Windows ? App::Windows->Get(window) : nullptr;
-    if (!shown || recordID == 0) return nullptr;
+    if (!shown) return nullptr;
     std::vector<TSlot*> slots;
     shown->Owner().GetComponentsInChildren(slots);
     for (TSlot* slot : slots) {
-        if (slot->itemID == recordID) return slot;
+        if (meets(*slot)) return slot;
     }
     return nullptr;
+}
+
+// A slot of the window's list showing the record, or nullptr.
+template <class TSlot>
+TSlot* SlotShowing(WindowID window, uint64_t recordID) {
+    if (recordID == 0) return nullptr;
+    return FirstSlot<TSlot>(window, [recordID](const TSlot& slot) { return slot.itemID == recordID; });
 }
 
 engine::SceneObject* OwnerOf(MButton* button) {
@@ -172,35 +179,6 @@ void CompleteExpeditionStep::Begin() {
     Set();
 }
 
-namespace {
-
-// The first ship the free crew can sail, in the ship list.
-engine::SceneObject* FirstShipThatCanSail() {
-    UIWindow* shown = App::Windows ? App::Windows->Get(WindowID::ShipListPopup) : nullptr;
-    if (!shown) return nullptr;
-    std::vector<UIShipSlot*> slots;
-    shown->Owner().GetComponentsInChildren(slots);
-    for (UIShipSlot* slot : slots) {
-        MButton* button = slot->btnSelect.Get();
-        if (button && button->Interactable() && button->Owner().ActiveInHierarchy()) return &button->Owner();
-    }
-    return nullptr;
-}
-
-// The row of the ship at sea on the expedition, in the dock.
-UIShipOnExpeditionSlot* ShipAtSeaOn(uint64_t expeditionID) {
-    UIWindow* shown = App::Windows ? App::Windows->Get(WindowID::Expeditions) : nullptr;
-    if (!shown) return nullptr;
-    std::vector<UIShipOnExpeditionSlot*> slots;
-    shown->Owner().GetComponentsInChildren(slots);
-    for (UIShipOnExpeditionSlot* slot : slots) {
-        if (slot->data && slot->data->expeditionID == expeditionID) return slot;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 // The expedition's Send button, then the ship in the ship list, then the ship's skip and its claim; once it
 // is claimed the way out of the panel is the menu button that opened it.
 void CompleteExpeditionStep::Set() {
@@ -216,12 +194,21 @@ void CompleteExpeditionStep::Set() {
     if (record->state == ExpeditionState::Completed) {
         target_ = panelOpen ? menu : nullptr;
     } else if (IsOpened(WindowID::ShipListPopup)) {
-        target_ = FirstShipThatCanSail();
+        // The first ship the free crew can sail.
+        const UIShipSlot* ship = FirstSlot<UIShipSlot>(WindowID::ShipListPopup, [](const UIShipSlot& slot) {
+            const MButton* button = slot.btnSelect.Get();
+            return button && button->Interactable() && button->Owner().ActiveInHierarchy();
+        });
+        target_ = ship ? OwnerOf(ship->btnSelect.Get()) : nullptr;
     } else if (panelOpen && record->state == ExpeditionState::NotStarted) {
         auto* slot = SlotShowing<UIExpeditionSlot>(WindowID::Expeditions, expeditionConfig.id);
         target_ = slot ? OwnerOf(slot->btnSelect.Get()) : nullptr;
     } else if (panelOpen) {
-        UIShipOnExpeditionSlot* ship = ShipAtSeaOn(expeditionConfig.id);
+        const uint64_t expeditionID = expeditionConfig.id;
+        const UIShipOnExpeditionSlot* ship = FirstSlot<UIShipOnExpeditionSlot>(
+            WindowID::Expeditions, [expeditionID](const UIShipOnExpeditionSlot& slot) {
+                return slot.data && slot.data->expeditionID == expeditionID;
+            });
         MButton* button = !ship                                          ? nullptr
                           : record->state == ExpeditionState::InProgress ? ship->btnGemSkip.Get()
                                                                          : ship->btnClaim.Get();
