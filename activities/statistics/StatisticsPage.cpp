@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/minigames/FishCollection.h"
+#include "activities/minigames/FishingConfig.h"
 #include "activities/minigames/MiniGamesConfig.h"
 #include "activities/statistics/PlayStatistics.h"
 #include "core/App.h"
@@ -24,7 +26,7 @@ std::string Duration(double seconds) {
 
 }  // namespace
 
-std::vector<StatisticsLine> DescribeStatistics(const PlayStatistics& statistics) {
+std::vector<StatisticsLine> DescribeStatistics(const PlayStatistics& statistics, const FishCollection& fish) {
     const PlayStatistics::Counts& start = statistics.sinceStart;
     const PlayStatistics::Counts& island = statistics.onThisIsland;
     std::vector<StatisticsLine> lines = {
@@ -36,10 +38,16 @@ std::vector<StatisticsLine> DescribeStatistics(const PlayStatistics& statistics)
         {"Expeditions", Amount(start.expeditions), Amount(island.expeditions)},
         {"Mini-games played", Amount(start.miniGamesPlayed), Amount(island.miniGamesPlayed)},
     };
-    if (!App::Configs) return lines;
-    for (const MiniGamesConfig* game : App::Configs->GetAll<MiniGamesConfig>()) {
-        lines.push_back(
-            {game->name + ": best round", Amount(statistics.BestCoins(game->id)), kNotOnOneIsland});
+    if (App::Configs) {
+        for (const MiniGamesConfig* game : App::Configs->GetAll<MiniGamesConfig>()) {
+            // Fishing pays no coins: its line is the fish caught.
+            if (dynamic_cast<const FishingConfig*>(game)) continue;
+            lines.push_back(
+                {game->name + ": best round", Amount(statistics.BestCoins(game->id)), kNotOnOneIsland});
+        }
     }
+    double caught = 0;
+    for (const FishCollection::Caught& entry : fish.caught) caught += entry.count;
+    lines.push_back({"Fish caught", Amount(caught), kNotOnOneIsland});
     return lines;
 }

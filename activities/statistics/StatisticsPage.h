@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class FishCollection;
 class PlayStatistics;
 
 // One line of the statistics page: what is counted, since the first start and on this island ("—" where a
@@ -13,5 +14,6 @@ struct StatisticsLine {
     std::string onThisIsland;
 };
 
-// The statistics page's lines, in the game's number notation: the counts, then each mini-game's best round.
-std::vector<StatisticsLine> DescribeStatistics(const PlayStatistics& statistics);
+// The statistics page's lines, in the game's number notation: the counts, each paying mini-game's best round
+// and the fish caught.
+std::vector<StatisticsLine> DescribeStatistics(const PlayStatistics& statistics, const FishCollection& fish);

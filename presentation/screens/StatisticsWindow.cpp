@@ -59,7 +59,8 @@ void UIStatisticsWindow::OnDisable() {
 
 void UIStatisticsWindow::Refresh() {
     if (!App::Player || !content) return;
-    const std::vector<StatisticsLine> lines = DescribeStatistics(App::Player->statistics);
+    const std::vector<StatisticsLine> lines =
+        DescribeStatistics(App::Player->statistics, App::Player->fishCollection);
     while (rows.size() < lines.size()) rows.emplace_back(&AddRow());
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (!rows[index]) continue;

@@ -15,7 +15,7 @@
 namespace {
 
 // The shipped game's statistics window, reached from the leaderboards as a player reaches it, for a player
-// on the third island who has earned 15.2 million coins in all and 2,500 here.
+// who has prestiged twice, earned 15.2 million coins in all and 2,500 here, and caught three fish.
 class ScreenStatisticsTest : public ScreenPanelTest {
 protected:
     ScreenStatisticsTest()
@@ -28,6 +28,9 @@ protected:
         counted.sinceStart.buildingsBought = 31;
         counted.onThisIsland.buildingsBought = 4;
         counted.prestiges = 2;
+        player->fishCollection.Record("Tuna");
+        player->fishCollection.Record("Tuna");
+        player->fishCollection.Record("Sardine");
         StartWindowManager();
         Open(WindowID::Leaderboards);
         Tap(leaderboards.btnStatistics->Owner());
@@ -80,6 +83,9 @@ TEST_F(ScreenStatisticsTest, TheLeaderboardsStatisticsButtonShowsTheFiguresSince
     EXPECT_EQ(Line("Buildings bought"), "Buildings bought 31 4");
     EXPECT_EQ(Line("Prestiges"), "Prestiges 2 —") << "prestiges leave the island: none count on one";
     EXPECT_EQ(Line("Monster fight: best round"), "Monster fight: best round 0 —");
+    EXPECT_EQ(Line("Fishing: best round"), "Fishing: best round is not on the page")
+        << "fishing pays no coins";
+    EXPECT_EQ(Line("Fish caught"), "Fish caught 3 —");
 }
 
 TEST_F(ScreenStatisticsTest, TheFiguresFollowTheChosenNotation) {
