@@ -7,6 +7,7 @@
 #include "core/NumberUtils.h"
 #include "core/Player.h"
 #include "economy/prestige/PrestigeConfig.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -90,7 +91,8 @@ void UIPrestigeTracker::SetPulsing(bool pulsing) {
         if (btnPrestige) btnPrestige->Owner().GetTransform().localScale = {1, 1, 1};
         return;
     }
-    if (!btnPrestige) return;
+    // Without a display the pulse shows nothing.
+    if (!btnPrestige || !engine::Application::HasDisplay()) return;
     pulse_ = engine::tween::PunchScale(btnPrestige->Owner().GetTransform(), {0.1f, 0.1f, 0}, 0.8f, 5, 1)
                  .SetLoops(-1, engine::LoopType::Yoyo);
 }
