@@ -23,12 +23,14 @@ constexpr engine::Vec2 kBarSize{400, 40};
 }  // namespace
 
 void UIPrestigeTracker::OnEnable() {
-    itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) { OnItemChanged(id); });
-    prestigeUpgraded_ = Events::OnPrestigeUpgraded.Add([this] { Refresh(); });
     if (btnPrestige)
         open_ = btnPrestige->onClick.Add([] {
             if (App::Windows) App::Windows->Open(WindowID::Prestige);
         });
+    // Without a display the labels and the bar show nothing: the tracker doesn't follow the points.
+    if (!engine::Application::HasDisplay()) return;
+    itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) { OnItemChanged(id); });
+    prestigeUpgraded_ = Events::OnPrestigeUpgraded.Add([this] { Refresh(); });
     Refresh();
 }
 
@@ -54,6 +56,7 @@ void UIPrestigeTracker::OnItemChanged(uint64_t id) {
 }
 
 void UIPrestigeTracker::LateUpdate() {
+    if (!engine::Application::HasDisplay()) return MonoBase::LateUpdate();
     if (!dirty_) return;
     dirty_ = false;
     Refresh();
