@@ -1,11 +1,20 @@
 #include "presentation/ui/Indicator.h"
 
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "presentation/ui/Accessibility.h"
+
 void Indicator::TryShow() {
-    if (objContent) objContent->SetActive(ShouldShow());
+    if (!objContent) return;
+    objContent->SetActive(ShouldShow());
+    if (auto* dot = objContent->GetComponent<engine::Image>()) dot->color = accessibility::Badge();
+    if (engine::SceneObject* mark = objContent->FindChild("Mark"))
+        mark->SetActive(accessibility::ColourSafe());
 }
 
 void Indicator::OnEnable() {
     Subscribe(subscriptions_);
+    subscriptions_.push_back(accessibility::OnChanged().Add([this] { TryShow(); }));
     TryShow();
 }
 
