@@ -115,7 +115,7 @@ void BuildDockHeader(engine::SceneObject& body, UIDockComponent& dock) {
 }
 
 void BuildExpeditionList(engine::SceneObject& body, UIDockComponent& dock) {
-    ui::Label(body, "ExpeditionsHeading", ui::Pinned({0, 1}, {40, -205}, {600, 40}), "Expeditions",
+    ui::Label(body, "ExpeditionsHeading", ui::Pinned({0, 1}, {40, -200}, {600, 36}), "Expeditions",
               kCaptionSize, kInkSoft, engine::TextAlign::Left);
     const float height = kExpeditionStep * kExpeditionsShown;
     auto& content = ScrollingContent(body, "Expeditions", kExpeditionsTop, height);
