@@ -1,5 +1,6 @@
 #include "presentation/ui/Indicator.h"
 
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "presentation/ui/Accessibility.h"
@@ -13,6 +14,8 @@ void Indicator::TryShow() {
 }
 
 void Indicator::OnEnable() {
+    // Without a display the dot shows nothing: it neither listens nor asks its condition.
+    if (!engine::Application::HasDisplay()) return;
     Subscribe(subscriptions_);
     subscriptions_.push_back(accessibility::OnChanged().Add([this] { TryShow(); }));
     TryShow();
