@@ -17,10 +17,7 @@
 
 namespace {
 
-// Known fault, open: from the second simulated minute on the two plays part, the one without flying tokens
-// buying more upgrades; the tokens' flights reach something the rules read. Until that is found the plays are
-// compared over their first minute, in which every collect already flies its token.
-constexpr int kMinutes = 1;
+constexpr int kMinutes = 6;
 constexpr int kFramesPerMinute = 60 * 60;
 
 // One seeded simulated play of the whole game in the window's way, with or without reduced motion: the
