@@ -35,15 +35,15 @@ public:
         for (int i = 0; i < kBuildings; ++i) buildings_.push_back({10.0 * (i + 1), 3.0 + i, 0});
     }
 
-    double CalculateProducedAmountInTime(int seconds) override {
-        double total = 0;
+    std::vector<BuildingIncome> CalculateProducedAmountInTime(int seconds) override {
+        std::vector<BuildingIncome> parts;
         for (Building& building : buildings_) {
             const double elapsed = building.timer + seconds;
             const double cycles = std::floor(elapsed / building.cycleSeconds);
             building.timer = elapsed - cycles * building.cycleSeconds;
-            total += cycles * building.incomePerCycle;
+            parts.push_back({parts.size() + 1, cycles * building.incomePerCycle});
         }
-        return total;
+        return parts;
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
     systems::ResetTweens();
     Application::Reset();
     KeyValueStore::Unload();
+    Text::SetSizeScale(1);
 }
 
 Engine::~Engine() {

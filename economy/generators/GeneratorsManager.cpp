@@ -89,10 +89,17 @@ void GeneratorsManager::SkipTime(double seconds) {
 }
 
 double GeneratorsManager::CalculateProducedAmountInTime(double seconds) {
-    double total = 0;
-    for (GeneratorComponent* component : GetActiveGenerators())
-        total += component->CalculateIncomeOverTimeInSeconds(seconds, true);
-    return total;
+    return TotalOf(CalculateProducedByBuilding(seconds));
+}
+
+std::vector<BuildingIncome> GeneratorsManager::CalculateProducedByBuilding(double seconds) {
+    std::vector<BuildingIncome> parts;
+    for (GeneratorComponent* component : GetActiveGenerators()) {
+        const GeneratorConfig* config = component->Config();
+        parts.push_back(
+            {config ? config->id : 0, component->CalculateIncomeOverTimeInSeconds(seconds, true)});
+    }
+    return parts;
 }
 
 void GeneratorsManager::BringLevelsIntoRange() {

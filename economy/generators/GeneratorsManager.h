@@ -6,6 +6,7 @@
 
 #include "core/data/DataHolder.h"
 #include "economy/generators/Generator.h"
+#include "economy/offline/BuildingIncome.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
 
@@ -34,6 +35,8 @@ public:
     // The whole cycles of that many seconds over every built building; moves their cycles on but stores
     // nothing (the caller credits the sum).
     double CalculateProducedAmountInTime(double seconds);
+    // The same, building by building in the order of the island's buildings.
+    std::vector<BuildingIncome> CalculateProducedByBuilding(double seconds);
 
     // A record saved below level 1 or above the last level goes back into range, with a warning.
     void BringLevelsIntoRange();

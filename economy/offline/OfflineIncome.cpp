@@ -12,6 +12,7 @@
 #include "core/Player.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
+#include "core/items/Rounding.h"
 #include "economy/modifiers/ModManager.h"
 #include "economy/offline/OfflineProduction.h"
 #include "services/analytics/AnalConsts.h"
@@ -83,6 +84,7 @@ void OfflineIncome::Collect() {
     }
     Log::Msg("[Offline Income] Claiming: " + NumberUtils::ToPrice(totalAmountProducedOffline_) + "/s");
     totalAmountProducedOffline_ = 0;
+    waitingByBuilding_.clear();
     boosted_ = false;
 }
 
@@ -90,6 +92,7 @@ void OfflineIncome::Boost() {
     if (boosted_ || !config_) return;
     boosted_ = true;
     totalAmountProducedOffline_ *= config_->adMultiplier;
+    for (BuildingIncome& share : waitingByBuilding_) share.amount *= config_->adMultiplier;
     Events::OnOfflineIncomeChanged.Raise();
 }
 
@@ -158,14 +161,29 @@ void OfflineIncome::TryShow() {
         return;
     }
 
-    const double base = production.CalculateProducedAmountInTime(counted);
+    const std::vector<BuildingIncome> made = production.CalculateProducedAmountInTime(counted);
+    const double base = TotalOf(made);
     const OfflineIncomeConfig::Stage* stage = GetCurrentStage();
     const double produced =
         ModManager::Apply(base, ModType::OfflineProffits) * (stage ? stage->incomeMultiplier : 1);
     totalAmountProducedOffline_ += produced;
+    if (base > 0) AddShares(made, produced / base);
     LogReturn(seconds, counted, produced);
     if (!popupOpen && totalAmountProducedOffline_ > 0) OpenWindow(WindowID::OfflineIncomePopup);
     Events::OnOfflineIncomeChanged.Raise();
+}
+
+void OfflineIncome::AddShares(const std::vector<BuildingIncome>& made, double factor) {
+    for (const BuildingIncome& part : made) {
+        if (part.amount <= 0) continue;
+        auto same = std::ranges::find(waitingByBuilding_, part.building, &BuildingIncome::building);
+        if (same == waitingByBuilding_.end()) same = waitingByBuilding_.insert(same, {part.building, 0});
+        same->amount += part.amount * factor;
+    }
+}
+
+std::vector<BuildingIncome> OfflineIncome::WaitingByBuilding() const {
+    return WholeShares(waitingByBuilding_, RoundHalfToEven(totalAmountProducedOffline_));
 }
 
 void OfflineIncome::LogReturn(int seconds, int counted, double produced) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Epoch.h"
 #include "core/items/Price.h"
+#include "economy/offline/BuildingIncome.h"
 #include "economy/offline/OfflineIncomeConfig.h"
 #include "engine/Signal.h"
 
@@ -32,6 +35,9 @@ public:
 
     bool IsBoosted() const { return boosted_; }
     double TotalAmountProducedOffline() const { return totalAmountProducedOffline_; }
+    // The waiting amount building by building, multipliers and boost included, in whole coins that add up
+    // exactly to what Collect credits.
+    std::vector<BuildingIncome> WaitingByBuilding() const;
     double AmountToPay() const;
     // Seconds until the next instalment may be paid, never negative.
     int TimeleftTillNextPay() const;
@@ -66,9 +72,12 @@ private:
     void TryShow();
     bool CanCompute() const;
     void LogReturn(int seconds, int counted, double produced) const;
+    void AddShares(const std::vector<BuildingIncome>& made, double factor);
 
     const OfflineIncomeConfig* config_ = nullptr;
     double totalAmountProducedOffline_ = 0;
+    // Each building's share of the waiting amount, unrounded, in the order the buildings first made some.
+    std::vector<BuildingIncome> waitingByBuilding_;
     bool boosted_ = false;
     bool levelAnimationComplete_ = false;
     bool paused_ = false;

@@ -1,9 +1,13 @@
 #include "economy/offline/OfflineIncomePopupState.h"
 
+#include <algorithm>
+
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/Log.h"
 #include "core/NumberUtils.h"
+#include "core/config/ConfigManager.h"
+#include "economy/generators/GeneratorConfig.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/offline/OfflineText.h"
 #include "services/ads/RewardedVideo.h"
@@ -31,7 +35,26 @@ void OfflineIncomePopupState::Refresh() {
         amountText = amount;
     }
     boostInteractable = !record_.IsBoosted();
+    RefreshBuildings();
     ++refreshes;
+}
+
+void OfflineIncomePopupState::RefreshBuildings() {
+    std::vector<BuildingIncome> shares = record_.WaitingByBuilding();
+    std::erase_if(shares, [](const BuildingIncome& share) { return share.amount <= 0; });
+    std::ranges::stable_sort(shares, std::ranges::greater{}, &BuildingIncome::amount);
+    buildings.clear();
+    for (const BuildingIncome& share : shares) {
+        if (buildings.size() == kMostBuildingRows) {
+            buildings.back().name = kOtherBuildings;
+            buildings.back().amount += share.amount;
+            continue;
+        }
+        const GeneratorConfig* config =
+            App::Configs ? App::Configs->Get<GeneratorConfig>(share.building) : nullptr;
+        buildings.push_back({config ? config->title : kOtherBuildings, "", share.amount});
+    }
+    for (BuildingRow& row : buildings) row.amountText = NumberUtils::ToPrice(row.amount);
 }
 
 void OfflineIncomePopupState::DoubleUp() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Signal.h"
 
@@ -18,6 +19,17 @@ public:
     std::string boostCaption;
     std::string amountText;
     bool boostInteractable = false;
+    // "While you were away": what each building made, most first, in whole coins that add up to the amount
+    // the popup grants. When more buildings made some than there are rows, the last row is "Other
+    // buildings", their sum.
+    struct BuildingRow {
+        std::string name;
+        std::string amountText;
+        double amount = 0;
+    };
+    static constexpr std::size_t kMostBuildingRows = 8;
+    static constexpr const char* kOtherBuildings = "Other buildings";
+    std::vector<BuildingRow> buildings;
     // Counts the refreshes, so that drawing knows when to punch the amount text.
     int refreshes = 0;
 
@@ -31,6 +43,8 @@ public:
     void Close();
 
 private:
+    void RefreshBuildings();
+
     OfflineIncome& record_;
     engine::Subscription onChanged_;
     // A video that ends after the popup is gone does nothing.

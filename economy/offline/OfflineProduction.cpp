@@ -12,8 +12,9 @@ std::unique_ptr<OfflineProduction>& Installed() {
 
 }  // namespace
 
-double OfflineProduction::CalculateProducedAmountInTime(int seconds) {
-    return App::Player ? App::Player->generators.CalculateProducedAmountInTime(seconds) : 0;
+std::vector<BuildingIncome> OfflineProduction::CalculateProducedAmountInTime(int seconds) {
+    if (!App::Player) return {};
+    return App::Player->generators.CalculateProducedByBuilding(seconds);
 }
 
 void OfflineProduction::SkipTime(int seconds) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "economy/offline/BuildingIncome.h"
 
 // What offline income needs from the buildings. The installed source is the loaded player's buildings; a
 // test or a tool may install another.
@@ -9,8 +12,9 @@ public:
     virtual ~OfflineProduction() = default;
 
     // The income of the whole production cycles that fit into each bought building's cycle timer plus the
-    // seconds; each timer moves on to the remainder. Costs the same for any number of seconds.
-    virtual double CalculateProducedAmountInTime(int seconds);
+    // seconds, building by building; each timer moves on to the remainder. Costs the same for any number of
+    // seconds.
+    virtual std::vector<BuildingIncome> CalculateProducedAmountInTime(int seconds);
     // Like CalculateProducedAmountInTime, but each building keeps what it made in its own store.
     virtual void SkipTime(int seconds);
 

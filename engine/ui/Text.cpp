@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/InlineIcons.h"
 #include "engine/ui/RichText.h"
@@ -10,6 +11,12 @@ namespace {
 
 // Distance between the tops of two lines, as a multiple of the letter size.
 constexpr float kLineSpacing = 1.2f;
+// A label that does not fit is tried at this many sizes between one that fits and one that does not.
+constexpr int kFitSteps = 6;
+// A text too long for its label shrinks to fit, down to this share of its own size.
+constexpr float kSmallestShare = 0.5f;
+
+float sizeScale = 1;
 
 void WrapParagraph(std::string_view paragraph, const std::function<float(std::string_view)>& widthOf,
                    float maxWidth, std::vector<std::string>& lines) {
@@ -57,9 +64,77 @@ std::string Text::DisplayedText() const {
     return PlainText(ParseRichText(text, {}));
 }
 
-void Text::DrawRich(Renderer& renderer, const ScreenPlacement& placement, Color shown) const {
+void Text::SetSizeScale(float scale) {
+    sizeScale = std::isfinite(scale) ? std::clamp(scale, 1.f, 4.f) : 1.f;
+}
+
+float Text::SizeScale() {
+    return sizeScale;
+}
+
+Vec2 Text::BlockSize(Renderer& renderer, float pixelSize, float maxWidth) const {
+    // The last line counts to the foot of its letters, not to where a next line would begin.
+    const float trailingGap = (kLineSpacing - 1) * pixelSize;
+    if (richText) {
+        const auto measure = [&](std::string_view letters, const RichStyle& style) {
+            return style.bold ? renderer.MeasureBoldText(letters, style.size).x
+                              : renderer.MeasureText(letters, style.size).x;
+        };
+        const RichLayout layout =
+            LayoutRichText(ParseRichText(text, {pixelSize, color, false}), measure, maxWidth);
+        return {layout.size.x, std::max(0.f, layout.size.y - trailingGap)};
+    }
+    const auto widthOf = [&](std::string_view line) { return renderer.MeasureText(line, pixelSize).x; };
+    const std::vector<std::string> lines = BreakLines(text, widthOf, maxWidth);
+    float widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, widthOf(line));
+    return {widest, static_cast<float>(lines.size()) * pixelSize * kLineSpacing - trailingGap};
+}
+
+float Text::FittedPixelSize(Renderer& renderer) const {
+    const ScreenPlacement placement = Placement();
+    const Vec2 box{placement.rect.width, placement.rect.height};
+    const float authored = fontSize * placement.pixelsPerUnit;
+    if (text.empty()) return authored;
+    const bool sameAsLast = fitted_.text == text && fitted_.box == box && fitted_.authored == authored &&
+                            fitted_.scale == sizeScale && fitted_.wrap == wrap;
+    if (sameAsLast) return fitted_.pixelSize;
+
+    const float maxWidth = wrap ? box.x : 0;
+    const auto fits = [&](float pixelSize) {
+        constexpr float kSlack = 0.5f;
+        const Vec2 size = BlockSize(renderer, pixelSize, maxWidth);
+        return (box.x <= 0 || size.x <= box.x + kSlack) && (box.y <= 0 || size.y <= box.y + kSlack);
+    };
+    // The largest whole pixel size between one that fits (or the smallest allowed) and one that doesn't.
+    const auto largestFitting = [&](float fitting, float tooBig) {
+        for (int step = 0; step < kFitSteps; ++step) {
+            const float tried = std::floor((fitting + tooBig) / 2);
+            if (tried <= fitting) break;
+            (fits(tried) ? fitting : tooBig) = tried;
+        }
+        return fitting;
+    };
+    const float wanted = authored * sizeScale;
+    float best = authored;
+    if (!fits(authored)) {
+        best = largestFitting(std::floor(authored * kSmallestShare), authored);
+    } else if (wanted > authored) {
+        best = fits(wanted) ? wanted : largestFitting(authored, wanted);
+    }
+    fitted_ = {text, box, authored, sizeScale, wrap, best};
+    return best;
+}
+
+Text::Block Text::Layout(Renderer& renderer) const {
+    const float pixelSize = FittedPixelSize(renderer);
+    return {pixelSize, BlockSize(renderer, pixelSize, wrap ? Placement().rect.width : 0)};
+}
+
+void Text::DrawRich(Renderer& renderer, const ScreenPlacement& placement, float pixelSize,
+                    Color shown) const {
     const Rect& rect = placement.rect;
-    const RichStyle base{fontSize * placement.pixelsPerUnit, color, false};
+    const RichStyle base{pixelSize, color, false};
     // Coloured stretches fade with the label's groups just like its own colour.
     const float fade = color.a > 0 ? shown.a / color.a : 0;
     const auto measure = [&](std::string_view letters, const RichStyle& style) {
@@ -96,12 +171,12 @@ void Text::Draw(Renderer& renderer) const {
     const Color shown = DisplayColor();
     if (text.empty() || shown.a <= 0 || !IsShown()) return;
     const ScreenPlacement placement = Placement();
+    const float pixelSize = FittedPixelSize(renderer);
     if (richText) {
-        DrawRich(renderer, placement, shown);
+        DrawRich(renderer, placement, pixelSize, shown);
         return;
     }
     const Rect& rect = placement.rect;
-    const float pixelSize = fontSize * placement.pixelsPerUnit;
     const auto widthOf = [&](std::string_view line) { return renderer.MeasureText(line, pixelSize).x; };
     const std::vector<std::string> lines = BreakLines(text, widthOf, wrap ? rect.width : 0);
 

@@ -12,6 +12,7 @@
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/buildings/BuildingPalette.h"
 #include "presentation/buildings/OverlayParts.h"
+#include "presentation/ui/Accessibility.h"
 
 namespace {
 // 44 points tall on a phone (three reference units a point), what a thumb needs; narrow enough that the
@@ -70,16 +71,20 @@ void UIBuildingBuy::OnEnable() {
         if (priceText && owner && owner->generator)
             priceText->text = PriceLabel(owner->generator->GetBuyPrice().amount);
     });
+    paletteChanged_ = accessibility::OnChanged().Add([this] { RefreshLook(); });
     RefreshLook();
 }
 
 void UIBuildingBuy::OnDisable() {
     itemChanged_.Reset();
     notationChanged_.Reset();
+    paletteChanged_.Reset();
 }
 
 void UIBuildingBuy::RefreshLook() {
     looksAffordable_ = CanAfford();
     if (background) background->sprite = looksAffordable_ ? kActiveArt : kInactiveArt;
-    if (priceText) priceText->color = looksAffordable_ ? building_palette::kWhite : building_palette::kShort;
+    const engine::Color shortColor =
+        accessibility::ColourSafe() ? accessibility::Short() : building_palette::kShort;
+    if (priceText) priceText->color = looksAffordable_ ? building_palette::kWhite : shortColor;
 }

@@ -42,4 +42,5 @@ private:
     engine::Subscription click_;
     engine::Subscription itemChanged_;
     engine::Subscription notationChanged_;
+    engine::Subscription paletteChanged_;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/buildings/OverlayParts.h"
 #include "presentation/effects/EffectRandom.h"
+#include "presentation/ui/Accessibility.h"
 
 namespace {
 
@@ -52,6 +53,19 @@ void UIClaimCoinBounceTween::Play(engine::Vec2 position, std::function<void()> o
     transform.localPosition = {position.x, position.y, 0};
     transform.localScale = {1, 1, 1};
 
+    auto finish = [this, onEnd = std::move(onEnd)] {
+        GameObject().SetActive(false);
+        if (onEnd) onEnd();
+    };
+    if (accessibility::ReducedMotion()) {
+        // The coin shows where it popped up for as long as its bounce would take, without moving.
+        engine::Sequence::Create()
+            .AppendInterval(durationUp + durationDown + durationScaleDown)
+            .AppendCallback(std::move(finish))
+            .SetLink(transform.Owner());
+        return;
+    }
+
     const engine::Vec3 top{position.x + Spread(xOffsetUp), position.y + height + Spread(heightOffset), 0};
     // The fall drifts back toward where the coin started, by up to xOffsetDown and never past it.
     const float back = top.x > position.x ? -1.f : 1.f;
@@ -64,9 +78,6 @@ void UIClaimCoinBounceTween::Play(engine::Vec2 position, std::function<void()> o
         .Append(engine::tween::LocalMove(transform, top, durationUp).SetEase(easeUp))
         .Append(engine::tween::LocalMove(transform, bottom, durationDown).SetEase(easeDown))
         .Append(engine::tween::Scale(transform, 0, durationScaleDown).SetEase(easeScaleDown))
-        .AppendCallback([this, onEnd = std::move(onEnd)] {
-            GameObject().SetActive(false);
-            if (onEnd) onEnd();
-        })
+        .AppendCallback(std::move(finish))
         .SetLink(transform.Owner());
 }

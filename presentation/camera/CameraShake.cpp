@@ -3,9 +3,11 @@
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
+#include "presentation/ui/Accessibility.h"
 
 void CameraShake::Shake(float seconds, float power) {
     engine::tween::KillTweensOf(GetTransform(), true);
+    if (accessibility::ReducedMotion()) return;
     const float strength = power * unitsPerPower;
     engine::tween::ShakePosition(GetTransform(), seconds, {strength, strength, 0}, 10, 90, true)
         .SetEase(ease);

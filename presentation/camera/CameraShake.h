@@ -4,7 +4,7 @@
 #include "engine/tween/Ease.h"
 
 // Shakes the camera's object around where it rests, for a bump when a building is built or a threshold is
-// crossed.
+// crossed; with reduced motion chosen it keeps still.
 class CameraShake : public MonoBase {
 public:
     engine::Ease ease = engine::Ease::OutQuad;

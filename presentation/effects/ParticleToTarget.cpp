@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/effects/EffectRandom.h"
 #include "presentation/effects/RewardTweenComponent.h"
+#include "presentation/ui/Accessibility.h"
 
 namespace {
 
@@ -131,8 +132,9 @@ void ParticleToTarget::Launch(int tokens, engine::SceneObject& target, const Ite
     flight->count = std::max(1, tokens);
     flight->target = &target;
     flight->onComplete = std::move(onComplete);
-    // Below one whole unit nothing flies; the caller still hears that the effect is over.
-    if (std::abs(amount) < 1) {
+    // Below one whole unit, or with reduced motion chosen, nothing flies; the caller still hears that the
+    // effect is over.
+    if (std::abs(amount) < 1 || accessibility::ReducedMotion()) {
         if (flight->onComplete) flight->onComplete();
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/ItemArt.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/UiPalette.h"
 
 namespace {
@@ -58,12 +59,20 @@ void UIIcon::Set(const Reward* reward) {
 void UIIcon::Refresh() {
     double shown = itemConstantAmount_ > 0 ? itemConstantAmount_ : Held(itemID_);
     engine::Color color = whiteColor;
+    std::string_view mark;
     if (itemRequiredAmount_ > 0) {
         shown = itemRequiredAmount_;
-        color = Held(itemID_) >= itemRequiredAmount_ ? greenColor : redColor;
+        const bool enough = Held(itemID_) >= itemRequiredAmount_;
+        if (accessibility::ColourSafe()) {
+            color = enough ? accessibility::Enough() : accessibility::Short();
+            mark = enough ? accessibility::EnoughMark() : accessibility::ShortMark();
+        } else {
+            color = enough ? greenColor : redColor;
+        }
     }
     if (!txtAmount) return;
     txtAmount->text = "x" + NumberUtils::ToPrice(shown);
+    if (!mark.empty()) txtAmount->text += " " + std::string(mark);
     txtAmount->color = color;
 }
 

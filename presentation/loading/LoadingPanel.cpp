@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
@@ -69,6 +70,7 @@ UIAnimSequence& FadeSequence(engine::SceneObject& root, MotionTypes motion) {
 }
 
 void Build(engine::Scene& scene) {
+    accessibility::ApplyStoredTextSize();
     auto& root = scene.CreateObject("Loading UI");
     root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::CanvasGroup>();

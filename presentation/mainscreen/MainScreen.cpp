@@ -85,6 +85,7 @@ UIMainMenuButton& AddOpener(engine::SceneObject& parent, const char* name, const
     if (captioned)
         ui::Label(object, "Caption", ui::Pinned({0.5f, 0}, {0, 10}, {place.size.x, 48}), caption, 30, kWhite);
     auto& dot = ui::Panel(object, "RedDot", ui::Pinned({1, 1}, {8, 8}, {44, 44}), kBadge, 22);
+    ui::Label(dot.Owner(), "Mark", ui::Centered({44, 44}), "<b>!</b>", 34, kWhite).Owner().SetActive(false);
     dot.Owner().SetActive(false);
     auto& button = object.AddComponent<UIMainMenuButton>();
     button.windowID = window;

@@ -25,6 +25,7 @@
 #include "presentation/mainscreen/SaveProblemNotice.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/minirewards/TreasurePresentation.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UIOverlayManager.h"
 #include "presentation/villagers/VillagersBuilder.h"
@@ -118,6 +119,7 @@ void GameplayScene::Register(std::unique_ptr<MasterConfig> content) {
 }
 
 void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> content) {
+    accessibility::ApplyStoredTextSize();
     const Interface interface = BuildInterface(scene);
     const GameConfig* game = FindGameConfig(content.get());
     SaveManager& saves = BuildApplication(scene, interface, std::move(content));

@@ -70,7 +70,7 @@ void BuildExpeditionRow(engine::SceneObject& object) {
                               kInkSoft, engine::TextAlign::Left);
     for (int index = 0; index < kRewardIcons; ++index)
         slot.rewardIcons.emplace_back(&AddItemIcon(object, "Reward" + std::to_string(index),
-                                                   ui::Pinned({0, 0}, {300.f + 126 * index, 14}, {122, 46})));
+                                                   ui::Pinned({0, 0}, {300.f + 142 * index, 14}, {138, 46})));
     slot.btnSelect =
         &ui::Button(object, "Send", ui::Pinned({1, 0.5f}, {-16, 0}, {190, 128}), ButtonType::Green, "Send");
 }
@@ -115,7 +115,7 @@ void BuildDockHeader(engine::SceneObject& body, UIDockComponent& dock) {
 }
 
 void BuildExpeditionList(engine::SceneObject& body, UIDockComponent& dock) {
-    ui::Label(body, "ExpeditionsHeading", ui::Pinned({0, 1}, {40, -210}, {600, 30}), "Expeditions",
+    ui::Label(body, "ExpeditionsHeading", ui::Pinned({0, 1}, {40, -200}, {600, 36}), "Expeditions",
               kCaptionSize, kInkSoft, engine::TextAlign::Left);
     const float height = kExpeditionStep * kExpeditionsShown;
     auto& content = ScrollingContent(body, "Expeditions", kExpeditionsTop, height);
@@ -148,7 +148,7 @@ void BuildExpeditionList(engine::SceneObject& body, UIDockComponent& dock) {
 
 void BuildSeaLane(engine::SceneObject& body) {
     auto& lane = ui::Node(body, "SeaLane", ui::Pinned({0.5f, 1}, {0, -kLaneTop}, {kListWidth, kLaneHeight}));
-    ui::Label(lane, "Heading", ui::Pinned({0, 0.5f}, {10, 0}, {300, 30}), "Ships at sea", kCaptionSize,
+    ui::Label(lane, "Heading", ui::Pinned({0, 0.5f}, {10, 0}, {290, 40}), "Ships at sea", kCaptionSize,
               kInkSoft, engine::TextAlign::Left);
     auto& port = ui::Node(lane, "Port", ui::Pinned({0, 0.5f}, {300, 0}, {10, 10}));
     auto& outer = ui::Node(lane, "Outer", ui::Pinned({0, 0.5f}, {880, 0}, {10, 10}));

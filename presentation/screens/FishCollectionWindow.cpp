@@ -101,9 +101,9 @@ UIFishCollectionWindow& BuildFishCollectionWindow(engine::SceneObject& windows) 
     window.Tween = &frame.root.AddComponent<WindowScaleTween>();
     frame.title->text = "Fish collection";
     auto& body = frame.body;
-    window.txtKinds = &ui::Label(body, "Kinds", ui::Pinned({0, 1}, {40, -24}, {480, 70}), "", kHeadingSize,
-                                 kInk, engine::TextAlign::Left);
-    window.txtBonus = &ui::Label(body, "Bonus", ui::Pinned({1, 1}, {-40, -24}, {380, 70}), "", kHeadingSize,
+    window.txtKinds = &ui::Label(body, "Kinds", ui::Pinned({0, 1}, {40, -24}, {440, 70}), "", kBodySize, kInk,
+                                 engine::TextAlign::Left);
+    window.txtBonus = &ui::Label(body, "Bonus", ui::Pinned({1, 1}, {-40, -24}, {400, 70}), "", kBodySize,
                                  kGood, engine::TextAlign::Right);
     auto& rule =
         ui::Label(body, "Rule", ui::Pinned({0.5f, 1}, {0, -96}, {860, 90}), "", kCaptionSize, kInkSoft);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/effects/UIIcon.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
 
@@ -49,6 +50,7 @@ engine::RectTransform& AddProgressBar(engine::SceneObject& parent, std::string n
 }
 
 void ShowProgress(engine::RectTransform& fill, float progress) {
+    if (auto* image = fill.Owner().GetComponent<engine::Image>()) image->color = accessibility::Progress();
     // A progress that is not a number (no quests at all) shows an empty bar.
     fill.anchorMax.x = progress > 0 ? std::min(progress, 1.f) : 0;
 }

@@ -61,8 +61,9 @@ UIPlayerInfo& AddPlayerInfo(engine::SceneObject& parent, const char* name, float
     auto& card = ui::Panel(parent, name, ui::Pinned({0.5f, 1}, {0, -top}, {width, 80}), kSlot, 40);
     auto& info = card.Owner().AddComponent<UIPlayerInfo>();
     info.txtPrestige =
-        &ui::Label(card.Owner(), "Prestige", ui::Pinned({0, 0.5f}, {30, 0}, {width / 2 - 30, 80}), "",
+        &ui::Label(card.Owner(), "Prestige", ui::Pinned({0, 0.5f}, {30, 0}, {width / 2 - 130, 80}), "",
                    kBodySize, kInk, engine::TextAlign::Left);
+    // The two labels keep a gap between them, so that at the larger text sizes their letters never meet.
     info.txtBonus = &ui::Label(card.Owner(), "Bonus", ui::Pinned({1, 0.5f}, {-30, 0}, {width / 2 + 30, 80}),
                                "", kBodySize, kGood, engine::TextAlign::Right);
     return info;

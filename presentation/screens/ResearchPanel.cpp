@@ -40,7 +40,7 @@ void BuildSlot(engine::SceneObject& object) {
     auto& marker = ui::Panel(object, "Marker", ui::Pinned({0, 1}, {20, -20}, {100, 100}), kPanelHeader, 50);
     auto& slot = object.AddComponent<UIResearchSlot>();
     slot.txtMarker = &ui::Label(marker.Owner(), "Text", ui::Centered({100, 100}), "", kCaptionSize, kWhite);
-    slot.txtTitle = &ui::Label(object, "Title", ui::Pinned({0, 1}, {140, -16}, {470, 60}), "", kHeadingSize,
+    slot.txtTitle = &ui::Label(object, "Title", ui::Pinned({0, 1}, {140, -16}, {480, 60}), "", kHeadingSize,
                                kInk, engine::TextAlign::Left);
     slot.txtDescription = &ui::Label(object, "Description", ui::Pinned({0, 1}, {140, -76}, {470, 44}), "",
                                      kCaptionSize, kInkSoft, engine::TextAlign::Left);

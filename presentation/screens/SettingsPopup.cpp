@@ -17,6 +17,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/PopupFrame.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
@@ -45,10 +46,24 @@ NumberUtils::Notation NextNotation(NumberUtils::Notation notation) {
     return Letters;
 }
 
-void Caption(engine::SceneObject& body, const char* name, const char* caption, float y) {
+void Caption(engine::SceneObject& body, const char* name, const char* caption, float y, float width = 340) {
     using namespace ui_palette;
-    ui::Label(body, std::string(name) + "Caption", ui::Pinned({0, 1}, {60, y}, {340, 140}), caption,
+    ui::Label(body, std::string(name) + "Caption", ui::Pinned({0, 1}, {60, y}, {width, 140}), caption,
               kBodySize, kInk, engine::TextAlign::Left);
+}
+
+// One choice of the accessibility page: its name, the button that steps through its values, and a line on
+// what it does.
+MButton& ChoiceRow(engine::SceneObject& page, const char* name, const char* caption, const char* explanation,
+                   float y) {
+    using namespace ui_palette;
+    Caption(page, name, caption, y, 440);
+    auto& button = ui::Button(page, name, ui::Pinned({1, 1}, {-60, y}, {320, 140}), ButtonType::Blue, "");
+    auto& line =
+        ui::Label(page, std::string(name) + "Explanation", ui::Pinned({0.5f, 1}, {0, y - 150}, {780, 100}),
+                  explanation, kCaptionSize, kInkSoft, engine::TextAlign::Left);
+    line.wrap = true;
+    return button;
 }
 
 // A rounded track with a blue fill up to the value and a round white handle on it, a fingertip tall.
@@ -125,8 +140,37 @@ void UISettingsPopup::OnEnable() {
         });
     }
     if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
+    if (btnPage) {
+        page_ =
+            btnPage->onClick.Add([this] { ShowPage(accessibilityPage && !accessibilityPage->ActiveSelf()); });
+    }
+    if (btnTextSize) {
+        textSize_ = btnTextSize->onClick.Add([this] {
+            accessibility::SetTextSize(accessibility::NextTextSize(accessibility::CurrentTextSize()));
+            Refresh();
+        });
+    }
+    if (btnColours) {
+        colours_ = btnColours->onClick.Add([this] {
+            accessibility::SetColourSafe(!accessibility::ColourSafe());
+            Refresh();
+        });
+    }
+    if (btnMotion) {
+        motion_ = btnMotion->onClick.Add([this] {
+            accessibility::SetReducedMotion(!accessibility::ReducedMotion());
+            Refresh();
+        });
+    }
     Notify("");
+    ShowPage(false);
     Refresh();
+}
+
+void UISettingsPopup::ShowPage(bool accessibility) {
+    if (generalPage) generalPage->SetActive(!accessibility);
+    if (accessibilityPage) accessibilityPage->SetActive(accessibility);
+    if (btnPage) btnPage->Set(accessibility ? "General" : "Accessibility");
 }
 
 void UISettingsPopup::OnDisable() {
@@ -141,11 +185,18 @@ void UISettingsPopup::OnDisable() {
     numbers_ = {};
     export_ = {};
     import_ = {};
+    page_ = {};
+    textSize_ = {};
+    colours_ = {};
+    motion_ = {};
 }
 
 void UISettingsPopup::Refresh() {
     if (btnConsent) btnConsent->Set(GDRPConsent::Value() ? "Allowed" : "Refused");
     if (btnNumbers) btnNumbers->Set(NumberUtils::Format(kNotationSample));
+    if (btnTextSize) btnTextSize->Set(accessibility::TextSizeName(accessibility::CurrentTextSize()));
+    if (btnColours) btnColours->Set(accessibility::ColourSafe() ? "Colour-safe" : "Standard");
+    if (btnMotion) btnMotion->Set(accessibility::ReducedMotion() ? "Reduced" : "Full");
 }
 
 void UISettingsPopup::ExportSave() {
@@ -178,7 +229,8 @@ UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
     popup.Tween = &frame.root.AddComponent<WindowScaleTween>();
     popup.community = &frame.root.AddComponent<CommunityComponent>();
     frame.title->text = "Settings";
-    auto& body = frame.body;
+    auto& body = ui::Stretch(frame.body, "General");
+    popup.generalPage = &body;
     AddPlayerInfo(body, "PlayerInfo", 30, 780);
     popup.musicSlider = &VolumeRow(body, "Music", "Music", -160);
     popup.soundsSlider = &VolumeRow(body, "Sound", "Sound", -300);
@@ -203,7 +255,21 @@ UISettingsPopup& BuildSettingsPopup(engine::SceneObject& windows) {
         &ui::Label(body, "Notice", ui::Pinned({0.5f, 0}, {0, 185}, {820, 120}), "", kBodySize, kInk);
     // A refused import says why in a sentence that may take two lines.
     popup.notice->wrap = true;
-    popup.btnClose =
-        &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {0, 40}, {600, 140}), ButtonType::Green, "OK");
+
+    auto& access = ui::Stretch(frame.body, "Accessibility");
+    access.SetActive(false);
+    popup.accessibilityPage = &access;
+    popup.btnTextSize =
+        &ChoiceRow(access, "TextSize", "Text size", "Every text grows as far as its place allows.", -40);
+    popup.btnColours =
+        &ChoiceRow(access, "ColourPalette", "Colours",
+                   "Blue and orange in place of green and red, with \u2713, \u2717 and ! marks.", -330);
+    popup.btnMotion = &ChoiceRow(access, "Motion", "Motion",
+                                 "Reduced: no screen shake or flying coins; windows fade in.", -620);
+
+    popup.btnPage = &ui::Button(frame.body, "PageSwitch", ui::Pinned({0.5f, 0}, {-215, 40}, {400, 140}),
+                                ButtonType::Blue, "Accessibility");
+    popup.btnClose = &ui::Button(frame.body, "Close", ui::Pinned({0.5f, 0}, {215, 40}, {400, 140}),
+                                 ButtonType::Green, "OK");
     return popup;
 }

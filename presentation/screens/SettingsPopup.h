@@ -16,7 +16,8 @@ class Text;
 }  // namespace engine
 
 // The settings popup: the music, sound and ambience volumes, the privacy consent, the notation of amounts,
-// the save carried out and in through the clipboard, and the ways to the game's community.
+// the save carried out and in through the clipboard, and the ways to the game's community; and on a second
+// page the accessibility choices (text size, colour-safe palette, reduced motion).
 class UISettingsPopup : public UIWindow {
 public:
     // Where the sliders' positions are kept; the channels' levels follow them in decibels.
@@ -35,6 +36,13 @@ public:
     engine::Ref<MButton> btnForum;
     engine::Ref<MButton> btnChat;
     engine::Ref<MButton> btnClose;
+    // The two pages and the button that turns from one to the other.
+    engine::Ref<engine::SceneObject> generalPage;
+    engine::Ref<engine::SceneObject> accessibilityPage;
+    engine::Ref<MButton> btnPage;
+    engine::Ref<MButton> btnTextSize;
+    engine::Ref<MButton> btnColours;
+    engine::Ref<MButton> btnMotion;
     engine::Ref<CommunityComponent> community;
     // A short word on what the last save button did.
     engine::Ref<engine::Text> notice;
@@ -51,6 +59,7 @@ protected:
 
 private:
     void Refresh();
+    void ShowPage(bool accessibility);
     void ExportSave();
     void ImportSave();
     void Notify(std::string text);
@@ -65,6 +74,10 @@ private:
     engine::Subscription forum_;
     engine::Subscription chat_;
     engine::Subscription close_;
+    engine::Subscription page_;
+    engine::Subscription textSize_;
+    engine::Subscription colours_;
+    engine::Subscription motion_;
 };
 
 // The popup under the windows node, closed.

@@ -4,8 +4,10 @@
 #include "core/Player.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/screens/PopupFrame.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
@@ -49,17 +51,32 @@ void UIOfflineIncomePopup::ShowState() {
     if (txtDescription) txtDescription->text = state_->description;
     if (txtAmount) {
         txtAmount->text = "<sprite=0> <b>" + state_->amountText + "</b>";
-        if (changed) engine::tween::PunchScale(txtAmount->Owner().GetTransform(), {0.15f, 0.15f, 0}, 0.4f);
+        if (changed && !accessibility::ReducedMotion())
+            engine::tween::PunchScale(txtAmount->Owner().GetTransform(), {0.15f, 0.15f, 0}, 0.4f);
     }
     if (btnBoost) {
         btnBoost->Set(state_->boostCaption);
         btnBoost->SetInteractable(state_->boostInteractable);
     }
+    ShowBuildings();
+}
+
+void UIOfflineIncomePopup::ShowBuildings() {
+    const std::vector<OfflineIncomePopupState::BuildingRow>& shown = state_->buildings;
+    if (buildingsHeading) buildingsHeading->SetActive(!shown.empty());
+    for (std::size_t index = 0; index < buildingRows.size(); ++index) {
+        const BuildingRow& row = buildingRows[index];
+        const bool used = index < shown.size();
+        if (row.row) row.row->SetActive(used);
+        if (!used) continue;
+        if (row.name) row.name->text = shown[index].name;
+        if (row.amount) row.amount->text = "<sprite=0> " + shown[index].amountText;
+    }
 }
 
 UIOfflineIncomePopup& BuildOfflineIncomePopup(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "OfflineIncomePopup", {900, 980});
+    PopupFrame frame = BuildPopupFrame(windows, "OfflineIncomePopup", {900, 1500});
     auto& popup = frame.root.AddComponent<UIOfflineIncomePopup>();
     popup.id = WindowID::OfflineIncomePopup;
     popup.type = WindowType::Popup;
@@ -67,10 +84,27 @@ UIOfflineIncomePopup& BuildOfflineIncomePopup(engine::SceneObject& windows) {
     popup.txtHeader = frame.title;
     auto& body = frame.body;
     popup.txtDescription =
-        &ui::Label(body, "Description", ui::Pinned({0.5f, 1}, {0, -40}, {780, 200}), "", kBodySize, kInk);
+        &ui::Label(body, "Description", ui::Pinned({0.5f, 1}, {0, -30}, {780, 180}), "", kBodySize, kInk);
     popup.txtDescription->wrap = true;
     popup.txtAmount =
-        &ui::Label(body, "Amount", ui::Centered({780, 140}, {0, 60}), "", kTitleSize + 16, kInk);
+        &ui::Label(body, "Amount", ui::Pinned({0.5f, 1}, {0, -215}, {780, 130}), "", kTitleSize + 16, kInk);
+    popup.buildingsHeading = &ui::Label(body, "WhileAway", ui::Pinned({0.5f, 1}, {0, -360}, {780, 60}),
+                                        "<b>While you were away</b>", kBodySize, kInk)
+                                  .Owner();
+    constexpr float kRowHeight = 66;
+    for (std::size_t index = 0; index < OfflineIncomePopupState::kMostBuildingRows; ++index) {
+        const float top = -430 - kRowHeight * static_cast<float>(index);
+        auto& row = ui::Panel(body, "Building" + std::to_string(index + 1),
+                              ui::Pinned({0.5f, 1}, {0, top}, {780, kRowHeight - 8}),
+                              index % 2 == 0 ? kSlot : kPanel, 16);
+        auto& name = ui::Label(row.Owner(), "Name", ui::Pinned({0, 0.5f}, {24, 0}, {440, kRowHeight - 8}), "",
+                               kCaptionSize, kInk, engine::TextAlign::Left);
+        auto& amount =
+            ui::Label(row.Owner(), "Amount", ui::Pinned({1, 0.5f}, {-24, 0}, {290, kRowHeight - 8}), "",
+                      kCaptionSize, kInk, engine::TextAlign::Right);
+        row.Owner().SetActive(false);
+        popup.buildingRows.push_back({&row.Owner(), &name, &amount});
+    }
     popup.btnBoost =
         &ui::Button(body, "Boost", ui::Pinned({0.5f, 0}, {0, 200}, {640, 140}), ButtonType::Purple, "", true);
     popup.btnCollect = &ui::Button(body, "Collect", ui::Pinned({0.5f, 0}, {0, 40}, {640, 140}),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "economy/offline/OfflineIncomePopupState.h"
 #include "engine/Object.h"
@@ -12,8 +13,8 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// The welcome-back popup: what the island made while the player was away, collected as it is or tripled
-// for a video.
+// The welcome-back popup: what the island made while the player was away, and below it what each building
+// made, collected as it is or tripled for a video.
 class UIOfflineIncomePopup : public UIWindow {
 public:
     engine::Ref<engine::Text> txtHeader;
@@ -21,6 +22,14 @@ public:
     engine::Ref<engine::Text> txtAmount;
     engine::Ref<MButton> btnCollect;
     engine::Ref<MButton> btnBoost;
+    // "While you were away": one row per building, each a name and an amount, the unused rows hidden.
+    engine::Ref<engine::SceneObject> buildingsHeading;
+    struct BuildingRow {
+        engine::Ref<engine::SceneObject> row;
+        engine::Ref<engine::Text> name;
+        engine::Ref<engine::Text> amount;
+    };
+    std::vector<BuildingRow> buildingRows;
 
     void OnClickClose() override;
 
@@ -31,6 +40,7 @@ protected:
 
 private:
     void ShowState();
+    void ShowBuildings();
 
     std::optional<OfflineIncomePopupState> state_;
     int drawnRefreshes_ = -1;

@@ -8,7 +8,8 @@
 #include "engine/Signal.h"
 
 // The red dot on a menu button that says something can be claimed or bought. Each kind says when it shows
-// and which events make it look again.
+// and which events make it look again. In the colour-safe palette the dot turns orange and shows its "Mark"
+// child, an exclamation mark.
 class Indicator : public MonoBase {
 public:
     engine::Ref<engine::SceneObject> objContent;

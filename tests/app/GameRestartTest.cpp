@@ -23,7 +23,7 @@ class CountedAbsences : public OfflineProduction {
 public:
     explicit CountedAbsences(std::vector<int>& counted) : counted_(counted) {}
 
-    double CalculateProducedAmountInTime(int seconds) override {
+    std::vector<BuildingIncome> CalculateProducedAmountInTime(int seconds) override {
         counted_.push_back(seconds);
         return OfflineProduction::CalculateProducedAmountInTime(seconds);
     }

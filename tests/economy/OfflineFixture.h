@@ -37,7 +37,8 @@ public:
     int calculations = 0;
     int skips = 0;
 
-    double CalculateProducedAmountInTime(int seconds) override {
+    // Each building's part is named by its place in the list, from 1.
+    std::vector<BuildingIncome> CalculateProducedAmountInTime(int seconds) override {
         ++calculations;
         return Produce(seconds, false);
     }
@@ -47,16 +48,16 @@ public:
     }
 
 private:
-    double Produce(int seconds, bool intoStores) {
-        double total = 0;
+    std::vector<BuildingIncome> Produce(int seconds, bool intoStores) {
+        std::vector<BuildingIncome> parts;
         for (Building& building : buildings) {
             const double elapsed = building.timer + seconds;
             const double cycles = std::floor(elapsed / building.cycleSeconds);
             building.timer = elapsed - cycles * building.cycleSeconds;
             if (intoStores) building.stored += cycles * building.incomePerCycle;
-            total += cycles * building.incomePerCycle;
+            parts.push_back({parts.size() + 1, cycles * building.incomePerCycle});
         }
-        return total;
+        return parts;
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "core/Events.h"
@@ -78,6 +79,36 @@ TEST_F(OfflineScreensTest, AShownPopupFollowsTheRecordAndAHiddenOneDoesNot) {
     popup.Hide();
     Away(900);
     EXPECT_EQ(popup.refreshes, shownRefreshes + 1);
+}
+
+TEST_F(OfflineScreensTest, TheBuildingRowsShowWhatEachBuildingMadeAndAddUpToWhatCollectingGrants) {
+    // A stage and a skill that leave fractions of a coin, two returns and a boost.
+    Storage().level = 1;
+    TestEconomyInputs::Install().AddSkill(ModType::OfflineProffits, 20);
+    Away(2000);
+    Storage().Boost();
+    popup.Show();
+
+    ASSERT_EQ(popup.buildings.size(), 2u);
+    double shownSum = 0;
+    for (const OfflineIncomePopupState::BuildingRow& row : popup.buildings) {
+        EXPECT_EQ(row.amountText, NumberUtils::ToPrice(row.amount));
+        EXPECT_EQ(row.amount, std::round(row.amount)) << "a row shows whole coins";
+        shownSum += row.amount;
+    }
+    EXPECT_GE(popup.buildings[0].amount, popup.buildings[1].amount)
+        << "the building that made most comes first";
+    // The small building's share of the two returns (10 coins every 30 s, against 250 every 7 minutes): the
+    // first at the first stage, the second at the second stage with the skill.
+    const double hutShare =
+        (10 * std::floor(1800 / 30.0) + 10 * std::floor(2000 / 30.0) * 1.5 * 1.2) * config->adMultiplier;
+    const double total = Storage().TotalAmountProducedOffline();
+    EXPECT_NEAR(popup.buildings[1].amount, hutShare, 1) << "each row is its building's share";
+    EXPECT_NEAR(popup.buildings[0].amount, total - hutShare, 1);
+
+    popup.Close();
+    EXPECT_EQ(Coins(), shownSum) << "the rows add up to what collecting grants";
+    EXPECT_TRUE(Storage().WaitingByBuilding().empty());
 }
 
 TEST_F(OfflineScreensTest, ThePanelShowsTheStagesProgressAndAPayableInstalment) {

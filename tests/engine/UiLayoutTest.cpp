@@ -29,6 +29,7 @@ public:
         float radius = 0;
         engine::Color color;
         Vec2 position;
+        float textSize = 0;
     };
     std::vector<Call> calls;
 
@@ -40,9 +41,9 @@ public:
     void FillCircle(Vec2, float, engine::Color) override {}
     void FillPolygon(std::span<const Vec2>, engine::Color) override {}
     void DrawLine(Vec2, Vec2, float, engine::Color) override {}
-    void DrawText(std::string_view text, Vec2 position, float, engine::Color color,
+    void DrawText(std::string_view text, Vec2 position, float pixelSize, engine::Color color,
                   engine::TextAlign) override {
-        calls.push_back({std::string(text), {}, 0, color, position});
+        calls.push_back({std::string(text), {}, 0, color, position, pixelSize});
     }
     Vec2 MeasureText(std::string_view text, float pixelSize) override {
         return {static_cast<float>(text.size()) * pixelSize, pixelSize};
@@ -182,6 +183,54 @@ TEST_F(UiLayoutTest, TextWrapsAtItsWidthAndAlignsInsideItsRect) {
     EXPECT_EQ(renderer.calls[0].position, (Vec2{rect.Center().x, rect.y}));
     EXPECT_GT(renderer.calls[1].position.y, renderer.calls[0].position.y);
 }
+
+struct GrowthCase {
+    const char* name;
+    const char* text;
+    Vec2 box;
+    bool wrap;
+    float scale;
+    float drawnSize;
+
+    friend void PrintTo(const GrowthCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+};
+
+class UiTextSizeTest : public UiLayoutTest, public ::testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(UiTextSizeTest, TheTextSizeGrowsALabelAsFarAsItsBoxHasRoomAndATooLongTextShrinksToFit) {
+    auto& label =
+        AddElement(canvas, "label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, GetParam().box);
+    auto& text = label.Owner().AddComponent<engine::Text>();
+    text.text = GetParam().text;
+    text.fontSize = 10;  // ten pixels per character in the recording renderer
+    text.wrap = GetParam().wrap;
+    engine::Text::SetSizeScale(GetParam().scale);
+
+    RecordingRenderer renderer;
+    engine->Draw(renderer);
+    const engine::Text::Block block = text.Layout(renderer);
+
+    ASSERT_FALSE(renderer.calls.empty());
+    for (const auto& call : renderer.calls) EXPECT_EQ(call.textSize, GetParam().drawnSize) << call.what;
+    EXPECT_EQ(block.pixelSize, GetParam().drawnSize);
+    if (GetParam().drawnSize > 5) {
+        EXPECT_LE(block.size.x, GetParam().box.x) << "the label keeps inside its box";
+        EXPECT_LE(block.size.y, GetParam().box.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, UiTextSizeTest,
+    ::testing::Values(GrowthCase{"NormalKeepsTheSize", "abcd", {400, 100}, false, 1, 10},
+                      GrowthCase{"RoomToGrowAllTheWay", "abcd", {400, 100}, false, 1.5f, 15},
+                      GrowthCase{"StopsAtTheBoxWidth", "abcd", {50, 100}, false, 2, 12},
+                      GrowthCase{"StopsAtTheBoxHeight", "ab", {400, 15}, false, 2, 15},
+                      GrowthCase{"ATooLongTextShrinksToFit", "abcd", {30, 100}, false, 1, 7},
+                      GrowthCase{"ATooLongTextShrinksAtEverySize", "abcd", {30, 100}, false, 2, 7},
+                      GrowthCase{"NoSmallerThanHalfItsSize", "abcdefghij", {30, 100}, false, 1, 5},
+                      GrowthCase{"AWrappedLabelGrowsIntoMoreLines", "aa bb", {60, 100}, true, 2, 20},
+                      GrowthCase{"AWrappedLabelStopsWhenItsLinesFillTheBox", "aa bb", {60, 40}, true, 2, 18}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct BreakCase {
     const char* text;

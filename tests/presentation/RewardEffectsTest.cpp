@@ -31,6 +31,7 @@
 #include "presentation/effects/RewardTweenComponent.h"
 #include "presentation/effects/UIIcon.h"
 #include "presentation/effects/UIRewardPopup.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/windows/WindowManager.h"
@@ -88,6 +89,17 @@ TEST_F(RewardTokensTest, TheAmountIsCreditedBeforeAnyTokenFlies) {
 
     EXPECT_EQ(Held(kCoins), 250);
     EXPECT_EQ(effect->FlyingTokens(), 15);
+}
+
+TEST_F(RewardTokensTest, WithReducedMotionTheAmountIsCreditedAndNoTokenFlies) {
+    accessibility::SetReducedMotion(true);
+    bool over = false;
+
+    ParticleToTarget::PlayCurrency(Item(kCoins), 250, 15, 1, {}, [&over] { over = true; });
+
+    EXPECT_EQ(Held(kCoins), 250);
+    EXPECT_EQ(effect->FlyingTokens(), 0);
+    EXPECT_TRUE(over) << "the caller hears at once that the effect is over";
 }
 
 struct TokenCase {

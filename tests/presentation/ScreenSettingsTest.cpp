@@ -20,6 +20,7 @@
 #include "presentation/audio/AudioWrapper.h"
 #include "presentation/screens/PlayerInfo.h"
 #include "presentation/screens/SettingsPopup.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UICurrencyWidget.h"
 #include "presentation/ui/UiBuilder.h"
@@ -168,6 +169,50 @@ TEST_F(ScreenSettingsTest, NumbersCycleTheNotationOfEveryAmountOnScreenAtOnce) {
         EXPECT_EQ(engine::KeyValueStore::GetInt(NumberUtils::kNotationKey, -1),
                   static_cast<int>(step.stored));
     }
+}
+
+TEST_F(ScreenSettingsTest, TheAccessibilityPageStepsEachChoiceStoresItAndShowsItAgainAtTheNextOpening) {
+    ASSERT_TRUE(popup->generalPage->ActiveSelf());
+    Tap(popup->btnPage->Owner());
+    ASSERT_TRUE(popup->accessibilityPage->ActiveSelf());
+    EXPECT_FALSE(popup->generalPage->ActiveSelf());
+    EXPECT_EQ(popup->btnPage->Value(), "General");
+
+    struct Step {
+        const char* shown;
+        accessibility::TextSize stored;
+        float scale;
+    };
+    using enum accessibility::TextSize;
+    for (const Step step :
+         {Step{"Large", Large, 1.2f}, Step{"Largest", Largest, 1.45f}, Step{"Normal", Normal, 1}}) {
+        Tap(popup->btnTextSize->Owner());
+        EXPECT_EQ(popup->btnTextSize->Value(), step.shown);
+        EXPECT_EQ(engine::KeyValueStore::GetInt(accessibility::kTextSizeKey, -1),
+                  static_cast<int>(step.stored));
+        EXPECT_FLOAT_EQ(engine::Text::SizeScale(), step.scale) << "every label takes the size at once";
+    }
+    Tap(popup->btnTextSize->Owner());
+    Tap(popup->btnColours->Owner());
+    Tap(popup->btnMotion->Owner());
+    EXPECT_EQ(popup->btnColours->Value(), "Colour-safe");
+    EXPECT_EQ(popup->btnMotion->Value(), "Reduced");
+    EXPECT_TRUE(accessibility::ColourSafe());
+    EXPECT_TRUE(accessibility::ReducedMotion());
+
+    // The choices are in the settings file for the next session, and the popup opens on its first page.
+    manager->Close(WindowID::Settings, true);
+    StepSeconds(1);
+    engine::KeyValueStore::Unload();
+    engine::Text::SetSizeScale(1);
+    accessibility::ApplyStoredTextSize();
+    Open(WindowID::Settings);
+    EXPECT_FLOAT_EQ(engine::Text::SizeScale(), 1.2f);
+    EXPECT_TRUE(popup->generalPage->ActiveSelf());
+    Tap(popup->btnPage->Owner());
+    EXPECT_EQ(popup->btnTextSize->Value(), "Large");
+    EXPECT_EQ(popup->btnColours->Value(), "Colour-safe");
+    EXPECT_EQ(popup->btnMotion->Value(), "Reduced");
 }
 
 // The settings popup of a game whose save manager keeps the player.

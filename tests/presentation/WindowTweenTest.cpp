@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "presentation/ui/Accessibility.h"
 #include "presentation/windows/WindowMoveTween.h"
 #include "presentation/windows/WindowScaleTween.h"
 #include "tests/presentation/WindowTestScene.h"
@@ -51,6 +53,35 @@ TEST_F(WindowTweenTest, ClosingWaitsForTheOutAnimationBeforeHidingTheWindow) {
     StepSeconds(kAnimationDone);
     EXPECT_FALSE(IsShown(settings));
     EXPECT_FLOAT_EQ(settings.Transform().localScale.x, 0);
+}
+
+TEST_F(WindowTweenTest, WithReducedMotionAPopupKeepsItsSizeAndFadesInAndOutInTheSameTime) {
+    UIWindow& settings = AddAnimatedPopup(WindowID::Settings);
+    auto& fade = settings.GameObject().AddComponent<engine::CanvasGroup>();
+    StartManager();
+    accessibility::SetReducedMotion(true);
+
+    manager->Open(WindowID::Settings);
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(settings.Transform().localScale.x, 1) << "no growing";
+    EXPECT_GT(fade.alpha, 0);
+    EXPECT_LT(fade.alpha, 1) << "half faded in";
+    EXPECT_FALSE(settings.Interactable()) << "input waits for the fade as for the growing";
+    StepSeconds(kAnimationDone);
+    EXPECT_TRUE(settings.Interactable());
+    EXPECT_FLOAT_EQ(fade.alpha, 1);
+
+    manager->Close(WindowID::Settings, false);
+    StepSeconds(kAnimationDone);
+    EXPECT_FALSE(IsShown(settings));
+    EXPECT_FLOAT_EQ(settings.Transform().localScale.x, 1);
+
+    // Full motion again: the window grows in, opaque, though it last faded out.
+    accessibility::SetReducedMotion(false);
+    manager->Open(WindowID::Settings);
+    StepSeconds(kAnimationDone);
+    EXPECT_FLOAT_EQ(fade.alpha, 1);
+    EXPECT_FLOAT_EQ(settings.Transform().localScale.x, 1);
 }
 
 TEST_F(WindowTweenTest, ToggleDuringTheOutAnimationDoesNothing) {
