@@ -15,6 +15,7 @@
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/SoundPlayer.h"
+#include "core/WindowControl.h"
 #include "core/config/ContentLoader.h"
 #include "core/config/ContentTypes.h"
 #include "core/rewards/PlayerProgress.h"
@@ -239,6 +240,17 @@ TEST_F(LoadingPanelTest, TheScenesComeInTheirOrderAndTheLoadingScreenStaysOnTopU
                                               std::string(startup_scenes::kCover),
                                               std::string(GameplayScene::kName), "level_01"};
     EXPECT_EQ(LoadedScenes(), running) << "the scenes of the run";
+}
+
+TEST_F(LoadingPanelTest, TheWindowsBuiltDuringTheLoadingAreClosedAgainWhenTheIslandShows) {
+    Start(false);
+    ASSERT_TRUE(RunUntilIntroIsOver(10));
+    const std::vector<WindowID> withoutTheScreen = App::Windows->GetOpenedWindows();
+
+    GDRPConsent::Set(true);
+    Restart();
+    ASSERT_TRUE(RunUntilIntroIsOver(20));
+    EXPECT_EQ(App::Windows->GetOpenedWindows(), withoutTheScreen);
 }
 
 TEST_F(LoadingPanelTest, WithoutTheLoadingScreenTheGameplaySceneBringsTheSameScenes) {
