@@ -37,11 +37,13 @@ protected:
 private:
     engine::Routine PlayAll();
     engine::Routine Play(const ScenarioStep& step);
+    static void PutAwayDeveloperOpener();
     engine::Routine Tap(const ScenarioStep& step);
     engine::Routine Swipe(const ScenarioStep& step);
     engine::Routine Away(const ScenarioStep& step);
     void Give(const ScenarioStep& step) const;
     void GiveShips(const ScenarioStep& step) const;
+    void GiveFish(const ScenarioStep& step) const;
     void Dev(const ScenarioStep& step) const;
 
     int introsFinished_ = 0;

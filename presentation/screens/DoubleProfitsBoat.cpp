@@ -4,6 +4,7 @@
 #include "core/Events.h"
 #include "core/IntExtensions.h"
 #include "core/Player.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -68,7 +69,8 @@ void DoubleProfitsAdComponent::Arrive() {
     RefreshCountdown();
     const bool wantsAttention = !BoostActive();
     if (wantsAttention == pulse_.IsActive()) return;
-    if (wantsAttention)
+    // Without a display the pulse shows nothing.
+    if (wantsAttention && engine::Application::HasDisplay())
         pulse_ = engine::tween::PunchScale(transform, {0.1f, 0.1f, 0}, 3, 5, 1).SetLoops(-1);
     else
         StopPulse();
@@ -89,10 +91,11 @@ DoubleProfitsAdComponent& BuildDoubleProfitsBoat(engine::SceneObject& hud) {
     auto& hitArea = root.AddComponent<engine::Image>();
     hitArea.color = engine::Color::FromRgb(0x000000, 0);
     auto& boat = ui::Node(root, "Boat", ui::Centered(kSize));
-    ui::Panel(boat, "Mast", ui::Pinned({0.5f, 0}, {0, 60}, {12, 170}), kInk, 6);
-    auto& sail = ui::Panel(boat, "Sail", ui::Pinned({0.5f, 0}, {-10, 90}, {130, 130}), kPanel, 18);
-    ui::Label(sail.Owner(), "Offer", ui::Centered({130, 130}), "<b>x2</b>", kHeadingSize, kGood);
-    ui::Panel(boat, "Hull", ui::Pinned({0.5f, 0}, {0, 30}, {220, 70}), kPanelEdge, 35);
+    auto& art = boat.AddComponent<engine::Image>();
+    art.sprite = "overlays/double_profits_boat";
+    art.raycastTarget = false;
+    // The offer is written on the sail.
+    ui::Label(boat, "Offer", ui::Pinned({0.5f, 0}, {0, 101}, {130, 110}), "<b>x2</b>", kHeadingSize, kGood);
     auto& countdown = ui::Panel(boat, "Countdown", ui::Pinned({0.5f, 0}, {0, -20}, {240, 56}),
                                 engine::Color::FromRgb(0x0b2238, 0.85f), 28);
     auto& text = ui::Label(countdown.Owner(), "Text", ui::Centered({230, 56}), "", kCaptionSize, kCoin);
