@@ -94,7 +94,11 @@ engine::Routine WorldManager::IntroRoutine() {
     if (App::Audio) App::Audio->Play("worldIntro");
     co_await engine::WaitSeconds{kIntroSeconds};
     levelAnimationPlying = false;
-    if (App::Audio) App::Audio->PlayMusic("musicTrack_01", kIntroMusicFadeSeconds);
+    if (App::Audio) {
+        App::Audio->PlayMusic("musicTrack_01", kIntroMusicFadeSeconds);
+        // The sea under the island's music: what the settings' Ambience slider turns up and down.
+        App::Audio->PlayAmbient("musicOceanAmbience", kIntroMusicFadeSeconds);
+    }
     if (App::Windows) App::Windows->ShowUI();
     Events::OnLevelAnimationComplete.Raise();
 }

@@ -317,6 +317,7 @@ public:
     };
     void Play(std::string_view entryName) override { asked.push_back({std::string(entryName), muted}); }
     void PlayMusic(std::string_view entryName, float) override { Play(entryName); }
+    void PlayAmbient(std::string_view entryName, float) override { Play(entryName); }
     void Mute(bool mute) override {
         muted = mute;
         mutes.push_back(mute);
