@@ -14,4 +14,6 @@ public:
     virtual void PlayMusic(std::string_view entryName, float fadeDuration) = 0;
     // The entry as the looping background of the ambience channel, faded in over the seconds.
     virtual void PlayAmbient(std::string_view entryName, float fadeDuration) = 0;
+    // Silences every sound, or brings them back at their own levels; used while scenes load.
+    virtual void Mute(bool mute) = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -155,9 +156,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::Draw(Renderer& renderer) const {
     std::vector<const Component*> world;
     std::vector<const Component*> interface;
-    for (Scene* scene : SceneManager::Loaded()) {
-        for (const auto& root : scene->Roots()) CollectDrawables(*root, world, interface);
-    }
+    for (const SceneObject* root : Canvas::RootsInDrawingOrder()) CollectDrawables(*root, world, interface);
     std::stable_sort(world.begin(), world.end(),
                      [](const Component* a, const Component* b) { return a->DrawDepth() < b->DrawDepth(); });
     for (const Component* component : world) component->Draw(renderer);

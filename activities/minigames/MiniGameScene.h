@@ -5,13 +5,11 @@
 
 #include "engine/Object.h"
 
-class ScreenCover;
-
 namespace engine {
 class Camera;
 }
 
-// Takes the player from the island into a mini-game's own scene and back, behind the cover panel: the scene
+// Takes the player from the island into a mini-game's own scene and back, behind the game's cover: the scene
 // is loaded while the cover is shut, the island's camera and interface are put away, and everything comes
 // back the same way when the game is left.
 class MiniGameScene {
@@ -28,7 +26,6 @@ public:
 
     std::string sceneName;
     Interface interfaceMode = Interface::Fade;
-    engine::Ref<ScreenCover> cover;
 
     // onLoaded runs once the scene's objects have woken; onOut when the cover has opened on the game.
     void Enter(std::function<void()> onLoaded, std::function<void()> onOut = nullptr);

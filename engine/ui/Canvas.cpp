@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 
@@ -23,6 +24,27 @@ Canvas* Canvas::Of(const SceneObject& object) {
         if (auto* canvas = node->GetComponent<Canvas>()) return canvas;
     }
     return nullptr;
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    // What takes the fingers is worked out anew.
+    SceneManager::MarkStructureChanged();
+}
+
+std::vector<const SceneObject*> Canvas::RootsInDrawingOrder() {
+    std::vector<const SceneObject*> roots;
+    for (Scene* scene : SceneManager::Loaded()) {
+        for (const auto& root : scene->Roots()) roots.push_back(root.get());
+    }
+    const auto order = [](const SceneObject* root) {
+        const Canvas* canvas = root->GetComponent<Canvas>();
+        return canvas ? canvas->SortingOrder() : 0;
+    };
+    std::stable_sort(roots.begin(), roots.end(),
+                     [&order](const SceneObject* a, const SceneObject* b) { return order(a) < order(b); });
+    return roots;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -36,9 +37,7 @@ void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& out) {
 const std::vector<Graphic*>& GraphicsInDrawingOrder() {
     if (state.graphicsVersion != SceneManager::StructureVersion()) {
         state.graphics.clear();
-        for (Scene* scene : SceneManager::Loaded()) {
-            for (const auto& root : scene->Roots()) CollectGraphics(*root, state.graphics);
-        }
+        for (const SceneObject* root : Canvas::RootsInDrawingOrder()) CollectGraphics(*root, state.graphics);
         state.graphicsVersion = SceneManager::StructureVersion();
     }
     return state.graphics;

@@ -49,7 +49,7 @@ public:
     float MasterVolume() const { return masterDecibels_; }
     void LoadVolumes();
     // The master at the mute level, or back at 0 dB; the channel levels stay as they are.
-    void Mute(bool mute);
+    void Mute(bool mute) override;
 
     // Sound-effect players waiting for their next sound, and those playing one.
     const std::vector<engine::AudioSource*>& FreePlayers() const { return sfxSources_; }

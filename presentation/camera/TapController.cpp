@@ -1,5 +1,8 @@
 #include "presentation/camera/TapController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/App.h"
 #include "core/Events.h"
 #include "core/WindowID.h"
@@ -67,6 +70,9 @@ void TapController::OnEnable() {
 void TapController::OnDisable() {
     subscriptions_.clear();
     isSwiping = false;
+    swipingFinger_ = -1;
+    stroke_ = Stroke::None;
+    strokeFinger_ = -1;
 }
 
 void TapController::OnTap(const engine::FingerGesture& finger) {
@@ -82,40 +88,73 @@ void TapController::OnTap(const engine::FingerGesture& finger) {
 }
 
 void TapController::OnFingerDown(const engine::FingerGesture& finger) {
-    if (engine::Input::Fingers().size() > 1) return;
-    fingerOnBuilding_ = BuildingOf(CastAt(finger.screenPosition)) != nullptr;
-    collectedThisSwipe_ = false;
+    if (engine::Input::Fingers().size() > 1) {
+        // A second finger makes it a pan or a pinch, whatever the first was doing.
+        stroke_ = Stroke::Panning;
+        StopSwipe();
+        return;
+    }
+    strokeFinger_ = finger.fingerId;
+    stroke_ = BuildingOf(CastAt(finger.screenPosition)) ? Stroke::Collecting : Stroke::Undecided;
+    lastHitBuildingID = 0;
 }
 
 void TapController::OnSwipeStart(const engine::FingerGesture& finger) {
-    if (miniGamePlaying_ || (App::Windows && App::Windows->IsOpened(WindowID::Upgrades))) return;
+    if (miniGamePlaying_ || finger.fingerId != strokeFinger_ || stroke_ == Stroke::Panning ||
+        (App::Windows && App::Windows->IsOpened(WindowID::Upgrades)))
+        return;
     isSwiping = true;
     swipingFinger_ = finger.fingerId;
+    // The swipe covers the way from where the finger went down.
+    lastPoint_ = finger.startScreenPosition;
     if (SwipeTrail* trail = swipeEffect.Get())
-        trail->Begin(GroundPoint(CastAt(finger.screenPosition), finger.screenPosition) + kTrailLift);
+        trail->Begin(GroundPoint(CastAt(lastPoint_), lastPoint_) + kTrailLift);
 }
 
 void TapController::OnFingerHeld(const engine::FingerGesture& finger) {
-    if (!isSwiping || finger.fingerId != swipingFinger_ || miniGamePlaying_) return;
-    const engine::RaycastHit hit = CastAt(finger.screenPosition);
-    BuildingComponent* building = BuildingOf(hit);
-    const uint64_t id = building && building->Config() ? building->Config()->id : 0;
-    if (id != 0 && id != lastHitBuildingID) {
-        lastHitBuildingID = id;
-        collectedThisSwipe_ = true;
-        building->TryCollect();
-    } else if (id == 0) {
-        lastHitBuildingID = 0;
+    if (finger.fingerId != strokeFinger_) return;
+    if (isSwiping && finger.fingerId == swipingFinger_ && !miniGamePlaying_) {
+        if (CollectAlong(lastPoint_, finger.screenPosition) && stroke_ == Stroke::Undecided)
+            stroke_ = Stroke::Collecting;
+        lastPoint_ = finger.screenPosition;
+        if (SwipeTrail* trail = swipeEffect.Get())
+            trail->AddPoint(GroundPoint(CastAt(lastPoint_), lastPoint_) + kTrailLift);
     }
-    if (SwipeTrail* trail = swipeEffect.Get())
-        trail->AddPoint(GroundPoint(hit, finger.screenPosition) + kTrailLift);
+    const float panDistance = kPanDistance * engine::Gestures::DistanceScale();
+    if (stroke_ == Stroke::Undecided &&
+        (finger.screenPosition - finger.startScreenPosition).Length() >= panDistance) {
+        stroke_ = Stroke::Panning;
+        StopSwipe();
+    }
+}
+
+bool TapController::CollectAlong(engine::Vec2 from, engine::Vec2 to) {
+    const float spacing = kSampleSpacing * engine::Gestures::DistanceScale();
+    const int samples = std::max(1, static_cast<int>(std::ceil((to - from).Length() / spacing)));
+    bool crossed = false;
+    for (int sample = 1; sample <= samples; ++sample) {
+        const engine::Vec2 point = from + (to - from) * (static_cast<float>(sample) / samples);
+        BuildingComponent* building = BuildingOf(CastAt(point));
+        const uint64_t id = building && building->Config() ? building->Config()->id : 0;
+        crossed = crossed || id != 0;
+        if (id != 0 && id != lastHitBuildingID) building->TryCollect();
+        lastHitBuildingID = id;
+    }
+    return crossed;
+}
+
+void TapController::StopSwipe() {
+    if (!isSwiping) return;
+    isSwiping = false;
+    swipingFinger_ = -1;
+    lastHitBuildingID = 0;
+    if (SwipeTrail* trail = swipeEffect.Get()) trail->Stop();
 }
 
 void TapController::OnFingerUp(const engine::FingerGesture& finger) {
-    fingerOnBuilding_ = false;
-    collectedThisSwipe_ = false;
-    if (finger.fingerId != swipingFinger_) return;
-    isSwiping = false;
-    swipingFinger_ = -1;
-    if (SwipeTrail* trail = swipeEffect.Get()) trail->Stop();
+    if (finger.fingerId == swipingFinger_) StopSwipe();
+    if (finger.fingerId == strokeFinger_) {
+        stroke_ = Stroke::None;
+        strokeFinger_ = -1;
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/scenes/GameplayScene.h"
+#include "presentation/scenes/StartupScenes.h"
 #include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
@@ -21,6 +23,7 @@
 #include "presentation/ui/anim/UIAnimSequence.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/WorldManager.h"
+#include "services/analytics/AnalyticsStartupCheck.h"
 #include "services/community/CommunityConfig.h"
 #include "services/community/CommunityLinks.h"
 #include "services/consent/GDRPConsent.h"
@@ -72,7 +75,8 @@ UIAnimSequence& FadeSequence(engine::SceneObject& root, MotionTypes motion) {
 void Build(engine::Scene& scene) {
     accessibility::ApplyStoredTextSize();
     auto& root = scene.CreateObject("Loading UI");
-    root.AddComponent<engine::Canvas>();
+    // Over the scenes it loads, until it fades away.
+    root.AddComponent<engine::Canvas>().SetSortingOrder(startup_scenes::kLoadingScreenOrder);
     root.AddComponent<engine::CanvasGroup>();
     auto& panel = root.AddComponent<LoadingPanel>();
     panel.showSequence = &FadeSequence(root, MotionTypes::From);
@@ -99,7 +103,11 @@ void Build(engine::Scene& scene) {
 
 void LoadingPanel::Register() {
     engine::SceneManager::Register(std::string(kSceneName), [](engine::Scene& scene) { Build(scene); });
+    startup_scenes::Register();
 }
+
+LoadingPanel::LoadingPanel() = default;
+LoadingPanel::~LoadingPanel() = default;
 
 float LoadingPanel::Progress() const {
     return slider ? slider->GetTransform().localScale.x : 0;
@@ -171,15 +179,33 @@ engine::Routine LoadingPanel::ConsentCheck() {
 engine::Routine LoadingPanel::LoadSceneCoroutine(std::string sceneName,
                                                  std::function<void(engine::Scene&)> onLoaded) {
     engine::Scene* scene = engine::SceneManager::Find(sceneName);
-    if (!scene) {
-        scene = engine::SceneManager::Load(sceneName);
-        co_await engine::NextFrame{};
-    }
+    const bool loadedHere = !scene;
+    // A scene is built at once; its objects start on the next frame, after the completion has run.
+    if (loadedHere) scene = engine::SceneManager::Load(sceneName);
     if (!scene) {
         Log::Err("[Loading] There is no scene '" + sceneName + "'");
         co_return;
     }
     if (onLoaded) onLoaded(*scene);
+    if (loadedHere) co_await engine::NextFrame{};
+}
+
+engine::Routine LoadingPanel::WaitForAnalytics() {
+    analyticsCheck_ = std::make_unique<AnalyticsStartupCheck>();
+    const double giveUpAt = engine::Time::RealtimeSinceStartup() + kAnalyticsWaitSeconds;
+    co_await engine::WaitUntil{[this, giveUpAt] {
+        return analyticsCheck_->Answered() || engine::Time::RealtimeSinceStartup() >= giveUpAt;
+    }};
+    analyticsReady = true;
+    const AnalyticsStartupCheck::Status status = analyticsCheck_->Result();
+    if (status == AnalyticsStartupCheck::Status::Available) co_return;
+    if (status == AnalyticsStartupCheck::Status::Checking) {
+        Log::Err("[Loading] The analytics service did not answer within " +
+                 std::to_string(static_cast<int>(kAnalyticsWaitSeconds)) + " s; the game starts without it");
+    } else {
+        Log::Err("[Loading] The analytics service is not available (" +
+                 AnalyticsStartupCheck::Describe(status) + ": " + analyticsCheck_->Reason() + ")");
+    }
 }
 
 engine::Routine LoadingPanel::LoadRoutine() {
@@ -187,15 +213,16 @@ engine::Routine LoadingPanel::LoadRoutine() {
     co_await engine::NextFrame{};
     MoveBar(0.7f, kFirstStretchSeconds);
     co_await ConsentCheck();
-    // The journal needs no start-up check of its own: it is ready as soon as the player agreed to it.
-    analyticsReady = true;
-    co_await LoadSceneCoroutine(std::string(GameplayScene::kName), [this](engine::Scene& gameplay) {
+    co_await WaitForAnalytics();
+    co_await LoadSceneCoroutine(std::string(startup_scenes::kLoading));
+    co_await LoadSceneCoroutine(std::string(startup_scenes::kCover));
+    co_await LoadSceneCoroutine(std::string(GameplayScene::kName), [](engine::Scene& gameplay) {
         GM::IsLoadingPanelSkipped = false;
         engine::SceneManager::SetActive(gameplay);
-        // Drawn over the gameplay scene's interface until it fades away.
-        Owner().MoveToScene(gameplay);
     });
     co_await engine::NextFrame{};
+    // Every window opens once while it is built: none of them is heard.
+    if (App::Audio) App::Audio->Mute(true);
     if (auto* windows = dynamic_cast<WindowManager*>(App::Windows)) {
         co_await windows->Prewarm();
         windows->HideUI();
@@ -205,7 +232,9 @@ engine::Routine LoadingPanel::LoadRoutine() {
     MoveBar(1, kLastStretchSeconds);
     co_await engine::WaitSeconds{kLastStretchSeconds};
     if (hideSequence) co_await hideSequence->PlayYieldable();
-    if (engine::SceneManager::IsLoaded(kSceneName)) engine::SceneManager::Unload(kSceneName);
+    // The intro's sound is the first one heard.
+    if (App::Audio) App::Audio->Mute(false);
     if (world) world->OnLevelLoaded();
-    Owner().Destroy();
+    // The start scene goes at the end of the frame, and this panel with it.
+    engine::SceneManager::Unload(kSceneName);
 }

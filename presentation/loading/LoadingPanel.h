@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Signal.h"
 #include "engine/routine/Routine.h"
 
+class AnalyticsStartupCheck;
 class MButton;
 class UIAnimSequence;
 namespace engine {
@@ -18,10 +20,12 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// The first screen of every start: a progress bar and the game's version while the gameplay scene and the
-// island load behind it. On a first start it asks for the player's data-protection consent and goes on only
-// once it is given, so nothing is recorded, sent or asked of the ad network before. Then every window is
-// built once, the island is loaded, the screen fades away and the island's intro plays.
+// The first screen of every start, in the start scene: a progress bar and the game's version while the
+// scenes and the island load behind it. On a first start it asks for the player's data-protection consent and
+// goes on only once it is given, so nothing is recorded, sent or asked of the ad network before. Then it
+// waits for the analytics service's start-up check, loads "Loading", "CoverScene" and "Gameplay", builds
+// every window once with the sound muted, loads the island, fades away, unloads its own scene and plays the
+// island's intro.
 class LoadingPanel : public MonoBase {
 public:
     static constexpr std::string_view kSceneName = "Start";
@@ -29,6 +33,9 @@ public:
     static constexpr float kLastStretchSeconds = 1;
     static constexpr float kConsentDelaySeconds = 1;
     static constexpr float kFadeSeconds = 0.4f;
+    // The longest the loading waits for the analytics service's answer (real seconds): a dead network never
+    // keeps the player from the island.
+    static constexpr double kAnalyticsWaitSeconds = 3;
 
     // The bar's fill, scaled along x from 0 to 1.
     engine::Ref<engine::SceneObject> slider;
@@ -40,10 +47,12 @@ public:
     engine::Ref<MButton> btnAccept;
     engine::Ref<MButton> btnDecline;
     engine::Ref<MButton> btnPolicy;
-    // The analytics service has answered its start-up check.
+    // The analytics service has answered its start-up check (or the wait for it ran out).
     bool analyticsReady = false;
 
     float Progress() const;
+    // The analytics check under way or answered; nullptr before the consent is given.
+    const AnalyticsStartupCheck* AnalyticsCheck() const { return analyticsCheck_.get(); }
     void OnClickGDRPAccepted();
     // Only hides the popup: the loading asks again on the next frame.
     void OnClickGDRPRejected();
@@ -55,6 +64,9 @@ public:
     // The start scene's builder.
     static void Register();
 
+    LoadingPanel();
+    ~LoadingPanel() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -62,9 +74,11 @@ protected:
 private:
     engine::Routine LoadRoutine();
     engine::Routine ConsentCheck();
+    engine::Routine WaitForAnalytics();
     void MoveBar(float to, float seconds);
 
     bool started_ = false;
+    std::unique_ptr<AnalyticsStartupCheck> analyticsCheck_;
     std::vector<engine::Subscription> buttons_;
     engine::Subscription shown_;
 };

@@ -15,7 +15,6 @@
 #include "presentation/minigames/FishingView.h"
 #include "presentation/minigames/MiniGamePalette.h"
 #include "presentation/minigames/MiniGameWidgets.h"
-#include "presentation/minigames/UICoverPanel.h"
 
 namespace {
 
@@ -60,7 +59,6 @@ void BuildCocoSliceScene(engine::Scene& scene) {
             [target] {
                 if (target) target->OnClickEndGame();
             });
-    UICoverPanel::Build(scene);
 }
 
 void BuildFishingScene(engine::Scene& scene) {
@@ -99,5 +97,4 @@ void BuildFishingScene(engine::Scene& scene) {
     engine::Image& tint = Fill(hover, {0, 0, 0, 0});
     tint.raycastTarget = false;
     controller.uiHover = &tint;
-    UICoverPanel::Build(scene);
 }

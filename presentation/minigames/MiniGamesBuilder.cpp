@@ -21,7 +21,6 @@
 #include "presentation/minigames/MiniGameWidgets.h"
 #include "presentation/minigames/MonsterFightArena.h"
 #include "presentation/minigames/MonsterSprite.h"
-#include "presentation/minigames/UICoverPanel.h"
 #include "presentation/minigames/UIMiniGameResult.h"
 #include "presentation/minigames/UIMonsterFight.h"
 #include "presentation/minigames/UIMonsterFightPopup.h"
@@ -212,9 +211,4 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
                         palette::kGreen);
     BuildFloatingButton(windows, WindowID::MiniGameButtonFishing, fishing.config.id, manager, "Fishing!",
                         -180, palette::kBlue);
-
-    // Last, so that it covers everything else of the scene.
-    UICoverPanel& cover = UICoverPanel::Build(scene);
-    coco.scene.cover = &cover;
-    fishing.scene.cover = &cover;
 }

@@ -21,9 +21,9 @@ void SlideTo(engine::SceneObject& half, float x, float duration, engine::Ease ea
 
 }  // namespace
 
-UICoverPanel& UICoverPanel::Build(engine::Scene& scene, bool shut) {
+UICoverPanel& UICoverPanel::Build(engine::Scene& scene, int sortingOrder) {
     engine::SceneObject& root = scene.CreateObject("CoverPanel");
-    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
     auto& cover = root.AddComponent<UICoverPanel>();
     engine::SceneObject& content = minigame_widgets::Cover(root, "Content");
     for (const bool isLeft : {true, false}) {
@@ -37,24 +37,12 @@ UICoverPanel& UICoverPanel::Build(engine::Scene& scene, bool shut) {
         (isLeft ? cover.left : cover.right) = &half;
     }
     cover.content = &content;
-    content.SetActive(shut);
+    content.SetActive(false);
     return cover;
 }
 
-UICoverPanel* UICoverPanel::Of(const engine::Scene& scene) {
-    for (const auto& root : scene.Roots()) {
-        if (auto* cover = root->GetComponentInChildren<UICoverPanel>(true)) return cover;
-    }
-    return nullptr;
-}
-
-void UICoverPanel::Shut() {
-    if (!left || !right || !content) return;
-    engine::tween::KillTweensOf(left->GetTransform());
-    engine::tween::KillTweensOf(right->GetTransform());
-    left->GetTransform().localPosition.x = 0;
-    right->GetTransform().localPosition.x = 0;
-    content->SetActive(true);
+bool UICoverPanel::IsShut() const {
+    return content && content->ActiveSelf();
 }
 
 float UICoverPanel::OffscreenDistance() const {
@@ -79,16 +67,11 @@ void UICoverPanel::Play(float duration, std::function<void()> onIn, std::functio
     SlideTo(*right, 0, duration, engine::Ease::OutQuad);
     SlideTo(*left, 0, duration, engine::Ease::OutQuad, [this, duration] {
         if (auto in = std::exchange(onIn_, nullptr)) in();
-        Open(duration, std::exchange(onOut_, nullptr));
+        Open(duration);
     });
 }
 
-void UICoverPanel::Open(float duration, std::function<void()> onOut) {
-    if (!left || !right || !content) {
-        if (onOut) onOut();
-        return;
-    }
-    onOut_ = std::move(onOut);
+void UICoverPanel::Open(float duration) {
     const float away = OffscreenDistance();
     SlideTo(*right, away, duration, engine::Ease::InQuad);
     SlideTo(*left, -away, duration, engine::Ease::InQuad, [this] {

@@ -11,24 +11,23 @@ class SceneObject;
 }  // namespace engine
 
 // The two halves that slide shut over the screen while a mini-game scene is loaded or left, and slide open
-// again once the change is done behind them. A scene draws over the scenes loaded before it, so the island
-// and each game scene have a cover of their own: the one of the scene on show plays.
+// again once the change is done behind them. It lives in the "CoverScene", on a canvas drawn over the island
+// and every game scene.
 class UICoverPanel : public ScreenCover {
 public:
     engine::Ref<engine::SceneObject> left;
     engine::Ref<engine::SceneObject> right;
     engine::Ref<engine::SceneObject> content;
 
-    // A cover on a canvas of its own, last in the scene so that it covers the rest of it; shut when asked.
-    static UICoverPanel& Build(engine::Scene& scene, bool shut = false);
-    // The cover of a loaded scene; nullptr when it has none.
-    static UICoverPanel* Of(const engine::Scene& scene);
+    // A cover, open, on a canvas of its own of the sorting order.
+    static UICoverPanel& Build(engine::Scene& scene, int sortingOrder);
 
     void Play(float duration, std::function<void()> onIn, std::function<void()> onOut) override;
-    void Shut() override;
-    void Open(float duration, std::function<void()> onOut = nullptr) override;
+    // Shut over the screen: from the moment it starts closing until it has opened again.
+    bool IsShut() const;
 
 private:
+    void Open(float duration);
     // How far a half slides to leave the screen, in canvas units.
     float OffscreenDistance() const;
 

@@ -25,6 +25,7 @@
 #include "presentation/mainscreen/SaveProblemNotice.h"
 #include "presentation/minigames/MiniGamesBuilder.h"
 #include "presentation/minirewards/TreasurePresentation.h"
+#include "presentation/scenes/StartupScenes.h"
 #include "presentation/ui/Accessibility.h"
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UIOverlayManager.h"
@@ -129,6 +130,7 @@ void GameplayScene::Build(engine::Scene& scene, std::unique_ptr<MasterConfig> co
     if (addDeveloperTools) addDeveloperTools(scene, interface.root);
     BuildGameplayWorld(scene, interface.root);
     RegisterIslandScenes();
+    startup_scenes::Register();
     BuildMiniGames(scene, interface.windows);
     BuildTreasurePresentation(scene);
     BuildMiniRewards(scene);

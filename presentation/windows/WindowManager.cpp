@@ -215,6 +215,10 @@ void WindowManager::EnableUI(bool enable) {
 
 engine::Routine WindowManager::Prewarm() {
     const std::vector<engine::Ref<UIWindow>> windows = windows_;
+    const std::vector<WindowID> openBefore = GetOpenedWindows();
+    const auto wasOpen = [&openBefore](WindowID id) {
+        return std::find(openBefore.begin(), openBefore.end(), id) != openBefore.end();
+    };
     for (const auto& window : windows) {
         if (!window) continue;
         const WindowID id = window->id;
@@ -222,5 +226,10 @@ engine::Routine WindowManager::Prewarm() {
         Open(id);
         co_await engine::NextFrame{};
         if (!wasActive) Close(id, true);
+    }
+    // A window may open another as it opens (the upgrade mode opens the buildings' panels): whatever is open
+    // now that was not before goes.
+    for (const WindowID id : GetOpenedWindows()) {
+        if (!wasOpen(id)) Close(id, true);
     }
 }

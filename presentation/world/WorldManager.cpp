@@ -13,6 +13,7 @@
 #include "economy/prestige/IslandReset.h"
 #include "engine/Scene.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/scenes/StartupScenes.h"
 #include "presentation/ui/UIOverlayManager.h"
 #include "presentation/windows/WindowManager.h"
 
@@ -123,12 +124,15 @@ engine::Routine WorldManager::PrestigeRoutine() {
     OnLevelLoaded();
 }
 
-// Nothing is heard while the island loads; the sound comes back with its intro.
+// The scenes the loading screen would have loaded first come in now; nothing is heard while the island
+// loads, and the sound comes back with its intro.
 engine::Routine WorldManager::StartupRoutine() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Mute(true);
+    levelAnimationPlying = true;
+    if (App::Audio) App::Audio->Mute(true);
     if (App::Windows) App::Windows->HideUI();
+    startup_scenes::LoadMissing();
     co_await LoadLevelCoroutine([this] {
         OnLevelLoaded();
-        if (AudioManager* audio = AudioManager::Instance()) audio->Mute(false);
+        if (App::Audio) App::Audio->Mute(false);
     });
 }

@@ -150,6 +150,28 @@ TEST_F(UiButtonTest, TheTopmostSiblingTakesTheFingerAndABlockerIsAButtonWithAnIm
     EXPECT_EQ(blockerClicks, 2);
 }
 
+TEST_F(UiButtonTest, ACanvasOfAHigherSortingOrderIsOnTopOfOnesLoadedAfterIt) {
+    // A later scene's canvas, over the whole screen.
+    engine::Scene& later = engine::SceneManager::Create("later");
+    auto& cover = later.CreateObject("cover");
+    cover.AddComponent<engine::Canvas>();
+    auto& coverButton = AddButton(cover, "cover", {0, 0});
+    coverButton.GetComponent<engine::RectTransform>()->StretchToParent();
+    int coverClicks = 0;
+    auto token = coverButton.onClick.Add([&] { ++coverClicks; });
+    Tap(kOnButton, kOnButton);
+    EXPECT_EQ(coverClicks, 1) << "a scene loaded later is on top at equal orders";
+
+    canvas.GetComponent<engine::Canvas>()->SetSortingOrder(1);
+    Tap(kOnButton, kOnButton);
+    Tap(kBesideButton, kBesideButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(coverClicks, 2) << "beside the button the cover still takes the finger";
+    const std::vector<const engine::SceneObject*> drawn = engine::Canvas::RootsInDrawingOrder();
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn.back(), &canvas) << "the higher order draws last, on top";
+}
+
 TEST_F(UiButtonTest, FingersPassThroughGroupsThatLetThemAndCanvasesThatAreOff) {
     auto& group = window.AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -18,6 +19,7 @@
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/Player.h"
+#include "core/ScreenCover.h"
 #include "core/TimersManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/items/ItemConfig.h"
@@ -25,6 +27,7 @@
 #include "economy/Economy.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -33,7 +36,6 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/minigames/UICoverPanel.h"
 #include "presentation/minigames/UIMiniGameResult.h"
-#include "presentation/scenes/GameplayScene.h"
 #include "tests/minigames/ReelByHand.h"
 #include "tests/support/WholeGameTest.h"
 
@@ -183,30 +185,38 @@ TEST(MiniGameResultAmountTest, ACreditReadsDigitByDigitUpToABillionThenInTheShor
     for (const auto& [amount, text] : cases) EXPECT_EQ(UIMiniGameResult::AmountText(amount), text) << amount;
 }
 
-TEST_F(MiniGamesPlayedTest, TheCoverShutsOverWhatIsOnShowBothWays) {
-    const auto coverShut = [](std::string_view scene) {
-        const engine::Scene* loaded = engine::SceneManager::Find(scene);
-        const UICoverPanel* cover = loaded ? UICoverPanel::Of(*loaded) : nullptr;
-        return cover && cover->content && cover->content->ActiveSelf();
-    };
+TEST_F(MiniGamesPlayedTest, TheOneCoverShutsOverTheIslandAndTheGameBothWays) {
+    const auto* cover = dynamic_cast<const UICoverPanel*>(ScreenCover::Main());
+    ASSERT_NE(cover, nullptr) << "the cover's scene is not loaded";
+    const auto gameLoaded = [] { return engine::SceneManager::IsLoaded(CocoSliceGame::kSceneName); };
     Start(App::Configs->Get<CocoSliveConfig>()->id);
+    StepSeconds(0.5);
+    EXPECT_TRUE(cover->IsShut());
+    EXPECT_FALSE(gameLoaded()) << "the game loads only once the cover is shut";
+    StepSeconds(0.6);
+    ASSERT_TRUE(gameLoaded());
+    EXPECT_TRUE(cover->IsShut());
+    const std::vector<const engine::SceneObject*> drawn = engine::Canvas::RootsInDrawingOrder();
+    const engine::Scene* game = engine::SceneManager::Find(CocoSliceGame::kSceneName);
+    for (const auto& root : game->Roots()) {
+        EXPECT_LT(std::find(drawn.begin(), drawn.end(), root.get()),
+                  std::find(drawn.begin(), drawn.end(), &cover->Owner()))
+            << root->Name() << " of the game is drawn over the cover";
+    }
     StepSeconds(1.1);
-    // The game, drawn over the island, opens its own cover.
-    ASSERT_TRUE(engine::SceneManager::IsLoaded(CocoSliceGame::kSceneName));
-    EXPECT_TRUE(coverShut(CocoSliceGame::kSceneName));
-    StepSeconds(1.1);
-    EXPECT_FALSE(coverShut(CocoSliceGame::kSceneName));
+    EXPECT_FALSE(cover->IsShut());
 
     Tap(kCocoSliceQuit);
     ASSERT_NE(WaitForCard(1), nullptr);
     Tap(CenterOf(*Card()->Owner().FindChild("Continue")));
     StepSeconds(0.5);
-    EXPECT_TRUE(coverShut(CocoSliceGame::kSceneName)) << "the game is not covered on the way out";
+    EXPECT_TRUE(cover->IsShut()) << "the game is not covered on the way out";
+    EXPECT_TRUE(gameLoaded()) << "the game went before the cover was shut";
     StepSeconds(0.7);
-    EXPECT_FALSE(engine::SceneManager::IsLoaded(CocoSliceGame::kSceneName));
-    EXPECT_TRUE(coverShut(GameplayScene::kName)) << "the island shows without its cover opening";
+    EXPECT_FALSE(gameLoaded());
+    EXPECT_TRUE(cover->IsShut()) << "the island shows before the cover opens";
     StepSeconds(1.1);
-    EXPECT_FALSE(coverShut(GameplayScene::kName));
+    EXPECT_FALSE(cover->IsShut());
     EXPECT_EQ(ended.size(), 1u);
 }
 

@@ -64,6 +64,8 @@ protected:
 };
 
 TEST_F(RemoteTuningInGameTest, ARemoteChangeOfABuildingsProductionIsPaidByTheNextCollect) {
+    // No tutorial reward comes between the collects.
+    CompleteTutorial();
     ASSERT_TRUE(App::Player->generators.Buy(kFishingHut, true));
     const double authored = App::balance->Generator(kFishingHut)->productionPerCycle;
     ASSERT_DOUBLE_EQ(CollectAFullCycle(), authored);

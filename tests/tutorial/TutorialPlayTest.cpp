@@ -93,8 +93,8 @@ TEST_F(TutorialPlayTest, ANewPlayerFollowsThePointerThroughEveryStepAndTheGameOp
     const std::vector<StepPlay> steps = {
         {Type::BuildFirstBuilding, "Tap the fishing hut to build it", "0/1", 1, false,
          [](engine::Vec2 at) { return OnBuyButtonOf(kFishingHut, at); }, kCoins, 15},
-        {Type::CollectToUpgrade, "Swipe over the fishing hut to collect coins", "", 40, true,
-         [](engine::Vec2 at) { return BuildingUnder(at) == kFishingHut; }, kCoins, 0},
+        {Type::CollectToUpgrade, "Swipe over the fishing hut to collect coins", "", 33, true,
+         [](engine::Vec2 at) { return BuildingUnder(at) == kFishingHut; }, kCoins, 10},
         {Type::UpgradeHouse, "Open Upgrades and bring the fishing hut to level 5", "1/5", 5, false,
          [](engine::Vec2 at) { return OnMenuButton("Upgrades", at); }, kCoins, 30},
         {Type::CollectToBuildSecondBuilding, "Collect coins for a coconut grove", "", 100, true,
@@ -133,7 +133,11 @@ TEST_F(TutorialPlayTest, ANewPlayerFollowsThePointerThroughEveryStepAndTheGameOp
         EXPECT_TRUE(step.pointsAtTheTarget(*pointer))
             << "the pointer stands at " << pointer->x << ", " << pointer->y;
 
+        const int swipesBefore = swipes;
         ASSERT_TRUE(PlayUntilDone(step.swipe)) << "the player never finished the task";
+        if (step.type == Type::CollectToUpgrade) {
+            EXPECT_LE(swipes - swipesBefore, 4) << "the first collect should take a few swipes";
+        }
         const double before = Held(step.rewardItem);
         for (int frame = 0; frame < 120 && !Recorded(step.type); ++frame) Step();
         ASSERT_TRUE(Recorded(step.type));

@@ -99,6 +99,7 @@ void TutorialPlayerTest::FollowThePointer(bool swipe) {
         const engine::Vec2 at = Tutorial().TargetPosition();
         if (swipe) {
             Swipe(at - engine::Vec2{160, 0}, at + engine::Vec2{160, 0}, 10);
+            ++swipes;
         } else {
             Tap(at);
         }

@@ -42,4 +42,7 @@ protected:
     // Follows the pointer until the step's task is done and its bar is filling.
     bool PlayUntilDone(bool swipe, double limitSeconds = 180);
     void TapOn(const engine::SceneObject& object) { Tap(CenterOf(object)); }
+
+    // The swipes the player has made so far.
+    int swipes = 0;
 };
