@@ -41,7 +41,7 @@ UIBuildingBuy* UIBuildingBuy::Create(engine::SceneObject& parent) {
     buy.click_ = root.AddComponent<engine::Button>().onClick.Add([&buy] {
         if (BuildingComponent* target = buy.building.Get()) target->TryBuy();
     });
-    buy.priceText = &overlay_parts::Label(root, "Price", {0, 6}, {190, 70}, 44, building_palette::kWhite);
+    buy.priceText = &overlay_parts::Label(root, "Price", {0, 6}, {196, 70}, 40, building_palette::kWhite);
     buy.priceText->richText = true;
     return &buy;
 }
