@@ -16,6 +16,7 @@
 #include "presentation/screens/ShopPanel.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/ui/MButton.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 #include "presentation/ui/effects/ScreenEffects.h"
 #include "presentation/ui/effects/SkillEffect.h"
 #include "presentation/ui/effects/UIEffectManager.h"
@@ -48,6 +49,13 @@ protected:
     }
     bool Shown(EffectType type) const { return Effect(type).Owner().ActiveSelf(); }
     float Opacity(EffectType type) const { return Effect(type).CanvasGroup()->alpha; }
+    // Counts the completions of the effect's sequence for as long as the fixture lives.
+    void CountCompletions(EffectType type) {
+        auto* sequence = Effect(type).Owner().GetComponent<UIAnimSequence>();
+        EXPECT_NE(sequence, nullptr);
+        if (sequence)
+            completions_.push_back(sequence->Events.OnSequenceComplete.Add([this] { ++completed; }));
+    }
 
     void Unlock(uint64_t skill) {
         player->skills.AddSkillPoints(1);
@@ -58,6 +66,10 @@ protected:
     static constexpr double kEffectsEnd = 3;
 
     UIEffectManager& effects;
+    int completed = 0;
+
+private:
+    std::vector<engine::Subscription> completions_;
 };
 
 TEST_F(ScreenEffectsTest, NothingShowsUntilAnEffectPlays) {
@@ -108,6 +120,22 @@ TEST_F(ScreenEffectsTest, TheCardFadesInStaysAndHidesByItself) {
     StepSeconds(kEffectsEnd);
 
     EXPECT_FALSE(Shown(EffectType::SkillUnlocked));
+}
+
+TEST_F(ScreenEffectsTest, TheCardHidesWhenItsSequenceCompletesAndTheSkillStaysUnlocked) {
+    CountCompletions(EffectType::SkillUnlocked);
+    const int points = player->skills.skillPoints;
+    Unlock(kSturdyFoundations);
+    StepSeconds(2);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(Shown(EffectType::SkillUnlocked));
+
+    StepSeconds(kEffectsEnd);
+
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Shown(EffectType::SkillUnlocked));
+    EXPECT_EQ(player->skills.skillPoints, points) << "the point given to buy it is spent, once";
+    EXPECT_TRUE(player->skills.GetData(kSturdyFoundations)->IsUnlocked());
 }
 
 TEST_F(ScreenEffectsTest, ASecondUnlockWhileTheCardShowsAnnouncesTheNewSkillFromTheStart) {
@@ -187,6 +215,23 @@ TEST_P(TimeWarpAfterSkipTest, TheTimeWarpPlaysOnlyWhenTheSkipIsPaid) {
     EXPECT_EQ(Shown(EffectType::TimeWarp), paid);
     StepSeconds(kEffectsEnd);
     EXPECT_FALSE(Shown(EffectType::TimeWarp)) << "hidden once it has played";
+}
+
+TEST_P(TimeWarpAfterSkipTest, TheTimeWarpEndsThroughItsSequenceAndTheSkipCostsItsPriceOnce) {
+    const double gems = GetParam();
+    const bool paid = gems >= 20;
+    CountCompletions(EffectType::TimeWarp);
+    player->inventory.SetAmount(kGems, gems);
+    Open(WindowID::ShopPanel);
+    Tap(shop.btnSkip->Owner());
+    const uint64_t coinsId = App::Configs->Get<GameConfig>()->softCurrency->id;
+    const double coins = Held(coinsId);
+
+    StepSeconds(kEffectsEnd);
+
+    EXPECT_EQ(completed, paid ? 1 : 0);
+    EXPECT_EQ(Held(kGems), paid ? gems - 20 : gems) << "the effect charges nothing more";
+    EXPECT_EQ(Held(coinsId), coins) << "the effect credits nothing more";
 }
 
 INSTANTIATE_TEST_SUITE_P(PaidOrShort, TimeWarpAfterSkipTest, ::testing::Values(20.0, 19.0));

@@ -11,7 +11,6 @@
 #include "core/config/ConfigManager.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "presentation/audio/AudioPlayer.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 #include "presentation/ui/effects/SkillEffect.h"
 #include "presentation/ui/effects/UIEffectManager.h"
 
@@ -26,17 +26,52 @@ namespace {
 
 using namespace ui_palette;
 
-// A hidden full-screen effect whose fade group starts transparent.
+// A hidden full-screen effect, standing as its sequence leaves it: the sequence fades it in from nothing.
 UIEffect& EffectRoot(engine::SceneObject& canvas, std::string name, EffectType type) {
     engine::SceneObject& root = ui::Stretch(canvas, std::move(name));
     root.SetActive(false);
     auto& group = root.AddComponent<engine::CanvasGroup>();
-    group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
+    root.AddComponent<UIAnimSequence>();
     auto& effect = root.AddComponent<UIEffect>();
     effect.type = type;
     return effect;
+}
+
+UIAnimSequenceStep EffectStep(SequenceTypes type, engine::SceneObject& target, float seconds,
+                              engine::Ease ease, FlowTypes flow = FlowTypes::Join, float delay = 0) {
+    UIAnimSequenceStep step;
+    step.SequenceType = type;
+    step.TargetObject = &target;
+    step.Duration = seconds;
+    step.Ease = ease;
+    step.Flow = flow;
+    step.Delay = delay;
+    return step;
+}
+
+UIAnimSequenceStep FadeFromNothing(engine::SceneObject& root, float seconds) {
+    UIAnimSequenceStep fade =
+        EffectStep(SequenceTypes::Fade, root, seconds, engine::Ease::OutQuad, FlowTypes::Append);
+    fade.MotionType = MotionTypes::From;
+    fade.Alpha = 0;
+    return fade;
+}
+
+UIAnimSequenceStep ScaleFrom(engine::SceneObject& target, engine::Vec3 scale, float seconds,
+                             engine::Ease ease) {
+    UIAnimSequenceStep grow = EffectStep(SequenceTypes::Scale, target, seconds, ease);
+    grow.MotionType = MotionTypes::From;
+    grow.Scale = scale;
+    return grow;
+}
+
+// The effect's sequence with these steps, its start state taken now, while the effect stands as built.
+void Author(UIEffect& effect, std::vector<UIAnimSequenceStep> steps) {
+    auto& sequence = *effect.Owner().GetComponent<UIAnimSequence>();
+    sequence.Steps = std::move(steps);
+    sequence.Cache();
 }
 
 engine::Image& Shape(engine::SceneObject& parent, std::string name, const ui::Place& place,
@@ -67,11 +102,21 @@ engine::Color WithAlpha(engine::Color color, float alpha) {
     return color;
 }
 
-// An image's colour towards `to` over the seconds.
-engine::Tween Light(engine::Image& mark, engine::Color to, float seconds) {
-    return engine::tween::To([&mark] { return mark.color; },
-                             [&mark](engine::Color color) { mark.color = color; }, to, seconds)
-        .SetLink(mark.Owner());
+// An image's colour from `from` back to the colour it was built with.
+UIAnimSequenceStep ColorFrom(engine::Image& image, engine::Color from, float seconds, float delay) {
+    UIAnimSequenceStep fade = EffectStep(SequenceTypes::Color, image.Owner(), seconds, engine::Ease::OutQuad,
+                                         FlowTypes::Join, delay);
+    fade.MotionType = MotionTypes::From;
+    fade.Color = from;
+    return fade;
+}
+
+// An image's colour from the one it was built with to `to`.
+UIAnimSequenceStep ColorTo(engine::Image& image, engine::Color to, float seconds, float delay) {
+    UIAnimSequenceStep light = EffectStep(SequenceTypes::Color, image.Owner(), seconds, engine::Ease::OutQuad,
+                                          FlowTypes::Join, delay);
+    light.Color = to;
+    return light;
 }
 
 UIEffect& BuildTimeWarp(engine::SceneObject& canvas) {
@@ -95,34 +140,32 @@ UIEffect& BuildTimeWarp(engine::SceneObject& canvas) {
     }
     Shape(dial, "Hub", ui::Centered({72, 72}), kCoin, 36);
 
-    effect.sequence = [&dial, &ripple, marks](UIEffect& played) {
-        engine::CanvasGroup& group = *played.CanvasGroup();
-        group.alpha = 0;
-        dial.GetTransform().localScale = {0.6f, 0.6f, 1};
-        ripple.GetTransform().localScale = {0.5f, 0.5f, 1};
-        ripple.color = WithAlpha(kWhite, 0.45f);
-        engine::Sequence sequence =
-            engine::Sequence::Create()
-                .Append(engine::tween::Fade(group, 1, 0.2f))
-                .Insert(0, engine::tween::Scale(dial.GetTransform(), 1.1f, kWarpSeconds)
-                               .SetEase(engine::Ease::OutBack))
-                .Insert(0, engine::tween::Scale(ripple.GetTransform(), 2.4f, kWarpSeconds)
-                               .SetEase(engine::Ease::OutQuad))
-                .Insert(0, Light(ripple, WithAlpha(kWhite, 0), kWarpSeconds))
-                .Insert(kWarpSeconds - 0.3f, engine::tween::Fade(group, 0, 0.3f));
-        // Twice round the dial: each mark flashes gold as the sweep passes it and fades back.
-        const float step = (kWarpSeconds - 0.3f) / (2 * kHourMarks);
-        for (int lap = 0; lap < 2; ++lap) {
-            for (std::size_t hour = 0; hour < marks.size(); ++hour) {
-                engine::Image& mark = *marks[hour];
-                mark.color = kMarkDim;
-                const float at = step * static_cast<float>(lap * kHourMarks + static_cast<int>(hour));
-                sequence.Insert(at, Light(mark, kCoin, step))
-                    .Insert(at + step, Light(mark, kMarkDim, 3 * step));
-            }
-        }
-        return sequence;
+    // Built as the sequence leaves them: the dial grown past its size, the ripple spread out and gone.
+    dial.GetTransform().localScale = {1.1f, 1.1f, 1};
+    ripple.GetTransform().localScale = {2.4f, 2.4f, 1};
+    ripple.color = WithAlpha(kWhite, 0);
+    constexpr float kFadeOutSeconds = 0.3f;
+    std::vector<UIAnimSequenceStep> steps{
+        FadeFromNothing(root, 0.2f),
+        ScaleFrom(dial, {0.6f, 0.6f, 1}, kWarpSeconds, engine::Ease::OutBack),
+        ScaleFrom(ripple.Owner(), {0.5f, 0.5f, 1}, kWarpSeconds, engine::Ease::OutQuad),
+        ColorFrom(ripple, WithAlpha(kWhite, 0.45f), kWarpSeconds, 0),
     };
+    UIAnimSequenceStep fadeOut = EffectStep(SequenceTypes::Fade, root, kFadeOutSeconds, engine::Ease::OutQuad,
+                                            FlowTypes::Join, kWarpSeconds - kFadeOutSeconds);
+    fadeOut.Alpha = 0;
+    steps.push_back(fadeOut);
+    // Twice round the dial: each mark flashes gold as the sweep passes it and fades back.
+    const float step = (kWarpSeconds - kFadeOutSeconds) / (2 * kHourMarks);
+    for (int lap = 0; lap < 2; ++lap) {
+        for (std::size_t hour = 0; hour < marks.size(); ++hour) {
+            engine::Image& mark = *marks[hour];
+            const float at = step * static_cast<float>(lap * kHourMarks + static_cast<int>(hour));
+            steps.push_back(ColorTo(mark, kCoin, step, at));
+            steps.push_back(ColorFrom(mark, kCoin, 3 * step, at + step));
+        }
+    }
+    Author(effect, std::move(steps));
     return effect;
 }
 
@@ -163,16 +206,14 @@ UIEffect& BuildSkillCard(engine::SceneObject& canvas, SkillEffect*& card) {
     skill.txtStat->raycastTarget = false;
     card = &skill;
 
-    effect.sequence = [&panel](UIEffect& played) {
-        engine::CanvasGroup& group = *played.CanvasGroup();
-        group.alpha = 0;
-        panel.GetTransform().localScale = {0, 0, 1};
-        return engine::Sequence::Create()
-            .Append(engine::tween::Fade(group, 1, 0.25f))
-            .Join(engine::tween::Scale(panel.GetTransform(), 1, 0.35f).SetEase(engine::Ease::OutBack))
-            .AppendInterval(kCardShownSeconds)
-            .Append(engine::tween::Fade(group, 0, 0.3f));
-    };
+    constexpr float kFadeOutSeconds = 0.3f;
+    UIAnimSequenceStep shown =
+        EffectStep(SequenceTypes::Wait, root, kCardShownSeconds, engine::Ease::Linear, FlowTypes::Append);
+    UIAnimSequenceStep fadeOut =
+        EffectStep(SequenceTypes::Fade, root, kFadeOutSeconds, engine::Ease::OutQuad, FlowTypes::Append);
+    fadeOut.Alpha = 0;
+    Author(effect, {FadeFromNothing(root, 0.25f), ScaleFrom(panel, {0, 0, 1}, 0.35f, engine::Ease::OutBack),
+                    shown, fadeOut});
     return effect;
 }
 

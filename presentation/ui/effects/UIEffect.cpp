@@ -1,35 +1,35 @@
 #include "presentation/ui/effects/UIEffect.h"
 
 #include "core/Log.h"
+#include "engine/SceneObject.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 
-void UIEffect::Play() {
-    if (Owner().ActiveSelf()) {
-        StartSequence();
+void UIEffect::Awake() {
+    sequence = Owner().GetComponent<UIAnimSequence>();
+    if (!sequence) {
+        Log::Wrn("[UIEffect] " + Owner().Name() + " has no animation; it hides at once");
         return;
     }
-    Owner().SetActive(true);
+    completed_ = sequence->Events.OnSequenceComplete.Add([this] { Hide(); });
+}
+
+void UIEffect::Play() {
+    if (!Owner().ActiveSelf()) {
+        // Coming up starts the sequence.
+        Owner().SetActive(true);
+        if (!sequence) Owner().SetActive(false);
+        return;
+    }
+    if (!sequence) return;
+    // The play under way ends quietly, so that its completion does not hide the effect just replayed.
+    sequence->Skip(false);
+    sequence->StartSeq();
 }
 
 void UIEffect::Hide() {
-    playing_.Pause();
-    Owner().SetActive(false);
-}
-
-void UIEffect::OnEnable() {
-    StartSequence();
-}
-
-void UIEffect::OnDisable() {
-    playing_.Kill();
-}
-
-void UIEffect::StartSequence() {
-    playing_.Kill();
-    if (!sequence) {
-        Log::Wrn("[UIEffect] " + Owner().Name() + " has no animation; it hides at once");
-        Owner().SetActive(false);
-        return;
+    if (sequence) {
+        engine::Sequence playing = sequence->Sequence();
+        playing.Pause();
     }
-    playing_ = sequence(*this);
-    playing_.SetLink(Owner()).OnComplete([this] { Hide(); });
+    Owner().SetActive(false);
 }

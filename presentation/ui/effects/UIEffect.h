@@ -1,34 +1,32 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/MonoBase.h"
-#include "engine/tween/Tween.h"
+#include "engine/Object.h"
+#include "engine/Signal.h"
+
+class UIAnimSequence;
 
 // The full-screen effects the interface plays. The numbers are fixed: content may name them.
 enum class EffectType : int32_t { TimeWarp = 0, SkillUnlocked = 1 };
 
-// One short full-screen effect: playing shows its object and runs its animation, which hides the object
-// again when it is done.
+// One short full-screen effect: playing shows its object, which starts the animation sequence on it; when
+// that sequence completes the effect hides again.
 class UIEffect : public MonoBase {
 public:
     EffectType type = EffectType::TimeWarp;
-    // Builds the effect's animation afresh each time it plays, from the look it has while hidden.
-    std::function<engine::Sequence(UIEffect&)> sequence;
+    // The sequence on the effect's own object, found when the effect first comes up.
+    engine::Ref<UIAnimSequence> sequence;
 
     // Starts the effect, from the beginning when it is already playing.
     void Play();
     // Stops the animation where it is and hides the effect.
     void Hide();
-    bool IsPlaying() const { return playing_.IsPlaying(); }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
 
 private:
-    void StartSequence();
-
-    engine::Sequence playing_;
+    engine::Subscription completed_;
 };
