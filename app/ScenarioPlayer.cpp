@@ -88,9 +88,7 @@ void ScenarioPlayer::OnEnable() {
 }
 
 void ScenarioPlayer::Start() {
-    // The pictures show the game as a player's build does: the developer panel's opener stays out of them,
-    // while the panel's actions still answer the dev steps.
-    if (engine::SceneObject* opener = ShownInterfaceObject(kDeveloperOpener)) opener->SetActive(false);
+    PutAwayDeveloperOpener();
     engine::StartRoutine(*this, PlayAll());
 }
 
@@ -145,9 +143,17 @@ engine::Routine ScenarioPlayer::Play(const ScenarioStep& step) {
             Dev(step);
             break;
         case Kind::Shot:
+            // After the loading screen the interface is built anew, opener and all.
+            PutAwayDeveloperOpener();
             if (takeShot) takeShot(step.name);
             break;
     }
+}
+
+// The pictures show the game as a player's build does: the developer panel's opener stays out of them, while
+// the panel's actions still answer the dev steps.
+void ScenarioPlayer::PutAwayDeveloperOpener() {
+    if (engine::SceneObject* opener = ShownInterfaceObject(kDeveloperOpener)) opener->SetActive(false);
 }
 
 engine::Routine ScenarioPlayer::Tap(const ScenarioStep& step) {

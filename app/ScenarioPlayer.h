@@ -37,6 +37,7 @@ protected:
 private:
     engine::Routine PlayAll();
     engine::Routine Play(const ScenarioStep& step);
+    static void PutAwayDeveloperOpener();
     engine::Routine Tap(const ScenarioStep& step);
     engine::Routine Swipe(const ScenarioStep& step);
     engine::Routine Away(const ScenarioStep& step);

@@ -3,8 +3,18 @@
 #include <algorithm>
 #include <random>
 
-#include "core/MRnd.h"
 #include "core/config/Fields.h"
+
+namespace {
+
+// The variation of sounds draws from a source of its own: whether a sound plays (it doesn't without a
+// display) never changes what the rules draw.
+std::minstd_rand& SoundVariation() {
+    static std::minstd_rand source{7};
+    return source;
+}
+
+}  // namespace
 
 void PitchRange::DescribeFields(FieldVisitor& fields) {
     fields("x", x);
@@ -13,15 +23,13 @@ void PitchRange::DescribeFields(FieldVisitor& fields) {
 
 std::string AudioEntry::clip() const {
     if (clips.empty()) return {};
-    return clips[MRnd::UniformIndex(clips.size())];
+    return clips[std::uniform_int_distribution<std::size_t>(0, clips.size() - 1)(SoundVariation())];
 }
 
 float AudioEntry::RandomPitch() const {
     const auto [low, high] = std::minmax(pitch.x, pitch.y);
     if (low == high) return low;
-    // A source of its own: whether a sound plays never changes what the rules draw.
-    static std::minstd_rand source{7};
-    return std::uniform_real_distribution<float>(low, high)(source);
+    return std::uniform_real_distribution<float>(low, high)(SoundVariation());
 }
 
 void AudioEntry::DescribeFields(FieldVisitor& fields) {

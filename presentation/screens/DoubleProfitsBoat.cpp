@@ -89,10 +89,11 @@ DoubleProfitsAdComponent& BuildDoubleProfitsBoat(engine::SceneObject& hud) {
     auto& hitArea = root.AddComponent<engine::Image>();
     hitArea.color = engine::Color::FromRgb(0x000000, 0);
     auto& boat = ui::Node(root, "Boat", ui::Centered(kSize));
-    ui::Panel(boat, "Mast", ui::Pinned({0.5f, 0}, {0, 60}, {12, 170}), kInk, 6);
-    auto& sail = ui::Panel(boat, "Sail", ui::Pinned({0.5f, 0}, {-10, 90}, {130, 130}), kPanel, 18);
-    ui::Label(sail.Owner(), "Offer", ui::Centered({130, 130}), "<b>x2</b>", kHeadingSize, kGood);
-    ui::Panel(boat, "Hull", ui::Pinned({0.5f, 0}, {0, 30}, {220, 70}), kPanelEdge, 35);
+    auto& art = boat.AddComponent<engine::Image>();
+    art.sprite = "overlays/double_profits_boat";
+    art.raycastTarget = false;
+    // The offer is written on the sail.
+    ui::Label(boat, "Offer", ui::Pinned({0.5f, 0}, {0, 101}, {130, 110}), "<b>x2</b>", kHeadingSize, kGood);
     auto& countdown = ui::Panel(boat, "Countdown", ui::Pinned({0.5f, 0}, {0, -20}, {240, 56}),
                                 engine::Color::FromRgb(0x0b2238, 0.85f), 28);
     auto& text = ui::Label(countdown.Owner(), "Text", ui::Centered({230, 56}), "", kCaptionSize, kCoin);

@@ -60,10 +60,6 @@ private:
 };
 
 TEST(HeadlessVisualsTest, AHeadlessPlayKeepsTheRecordOfTheWindowsPlayMinuteByMinuteWithoutItsVisualWork) {
-    // Known fault, open: since the tutorial, dock, villager, audio, island and speed work came together, the
-    // window's play earns more from its second minute on (a payout that only the window's visual path
-    // reaches). Skipped, not deleted, until that payout is found and moved into the rules.
-    GTEST_SKIP() << "the window's play diverges from the headless one from its second minute";
     std::vector<std::string> headless;
     int headlessBubbles = 0;
     {
