@@ -40,7 +40,7 @@ void NotificationManager::DeliverDue() {
     const auto due = std::partition(waiting_.begin(), waiting_.end(),
                                     [](const Scheduled& n) { return !Epoch::HasEnded(n.timestamp); });
     if (due == waiting_.end()) return;
-    std::for_each(due, waiting_.end(), [this](const Scheduled& notification) { Deliver(notification); });
+    std::for_each(due, waiting_.end(), Deliver);
     waiting_.erase(due, waiting_.end());
     Write();
 }
