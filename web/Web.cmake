@@ -28,22 +28,23 @@ add_link_options(-mtail-call)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The page's part of the program: the loop given back to the browser once a frame, the data folder, and the
-# packaged files. emcc writes pelloran.js, pelloran.wasm and pelloran.data; the page itself is ours.
+# The page's part of the program: the data folder and the packaged files. emcc writes pelloran.js, pelloran.wasm and pelloran.data; the page itself is ours.
 function(pelloran_web_page target)
     set(web ${CMAKE_SOURCE_DIR}/web)
     set_target_properties(${target} PROPERTIES SUFFIX ".js")
     target_link_options(${target} PRIVATE
-        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+        -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
         -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js
         -sEXPORTED_RUNTIME_METHODS=FS
+        # What SDL's audio asks of Emscripten's JavaScript library (its own port would add them).
+        -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
         --pre-js ${web}/pelloran-pre.js
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/game/content"
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/art@/game/art"
         "SHELL:--preload-file ${PELLORAN_WEB_SOUNDS}@/game/sounds"
         "SHELL:--preload-file ${PELLORAN_WEB_FONTS}/DejaVuSans.ttf@/game/fonts/DejaVuSans.ttf"
         "SHELL:--preload-file ${PELLORAN_WEB_FONTS}/DejaVuSans-Bold.ttf@/game/fonts/DejaVuSans-Bold.ttf")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pelloran-pre.js)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pelloran-pre.js ${web}/library-functions.json)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html $<TARGET_FILE_DIR:${target}>/index.html
         VERBATIM)

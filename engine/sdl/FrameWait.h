@@ -2,8 +2,8 @@
 
 namespace engine::sdl {
 
-// Hands the time until the next frame to the platform: the desktop sleeps; the browser must get control back
-// once every frame to show it, so there the wait also happens when nothing is left to wait.
+// Waits the time until the next frame is due: the desktop sleeps; in the browser the page's frames pace the
+// game.
 void WaitForNextFrame(double seconds);
 
 }  // namespace engine::sdl
