@@ -212,6 +212,10 @@ void ScenarioPlayer::Give(const ScenarioStep& step) const {
         GiveShips(step);
         return;
     }
+    if (step.name == "fish") {
+        GiveFish(step);
+        return;
+    }
     GM* hub = GM::Instance();
     const ItemConfig* item = !hub                  ? nullptr
                              : step.name == "gems" ? hub->HardCurrencyConfig()
@@ -235,6 +239,23 @@ void ScenarioPlayer::GiveShips(const ScenarioStep& step) const {
         if (left == 0) break;
         if (ship->IsActive()) continue;
         App::Player->ships.AddNewShip(ship->id);
+        --left;
+    }
+}
+
+void ScenarioPlayer::GiveFish(const ScenarioStep& step) const {
+    const auto* fishing = App::Configs ? App::Configs->Get<FishingConfig>() : nullptr;
+    if (!App::Player || !fishing) {
+        Warn(step.line, "there is no player or no fishing game");
+        return;
+    }
+    // One catch each of the next kinds of the fishing game's fish the collection lacks, in the content's
+    // order.
+    int left = static_cast<int>(step.amount);
+    for (const FishingConfig::Fish& fish : fishing->fishes) {
+        if (left == 0) break;
+        if (App::Player->fishCollection.Count(fish.name) > 0) continue;
+        App::Player->fishCollection.Record(fish.name);
         --left;
     }
 }

@@ -43,6 +43,7 @@ private:
     engine::Routine Away(const ScenarioStep& step);
     void Give(const ScenarioStep& step) const;
     void GiveShips(const ScenarioStep& step) const;
+    void GiveFish(const ScenarioStep& step) const;
     void Dev(const ScenarioStep& step) const;
 
     int introsFinished_ = 0;

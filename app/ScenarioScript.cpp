@@ -60,6 +60,7 @@ constexpr std::pair<std::string_view, WindowID> kWindows[] = {
     {"MenuExpeditions", WindowID::MenuExpeditions},
     {"ResearchPanel", WindowID::ResearchPanel},
     {"MenuResearchPanel", WindowID::MenuResearchPanel},
+    {"Statistics", WindowID::Statistics},
 };
 
 constexpr std::pair<std::string_view, DevAction> kDevActions[] = {
@@ -229,9 +230,9 @@ private:
     }
 
     bool Give() {
-        if (words_.size() != 3) return Usage("coins, gems or ships, then an amount");
-        if (words_[1] != "coins" && words_[1] != "gems" && words_[1] != "ships")
-            return Fail("'give' gives coins, gems or ships, not '" + words_[1] + "'");
+        if (words_.size() != 3) return Usage("coins, gems, ships or fish, then an amount");
+        if (words_[1] != "coins" && words_[1] != "gems" && words_[1] != "ships" && words_[1] != "fish")
+            return Fail("'give' gives coins, gems, ships or fish, not '" + words_[1] + "'");
         step_.kind = ScenarioStep::Kind::Give;
         step_.name = words_[1];
         if (!Positive(words_[2], step_.amount)) return Fail("'" + words_[2] + "' is not an amount above 0");

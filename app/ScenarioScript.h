@@ -49,7 +49,7 @@ struct ScenarioStep {
     // Give: how much; Away: how many seconds.
     double amount = 0;
     DevAction devAction{};
-    // Open: the window's name; Give: "coins", "gems" or "ships"; Shot: the picture's name.
+    // Open: the window's name; Give: "coins", "gems", "ships" or "fish"; Shot: the picture's name.
     std::string name;
 };
 
@@ -66,7 +66,7 @@ struct ScenarioScript {
 //   tap <x> <y> | tap building|buy|claim|upgrade <number or title> | tap ui <object name> | tap pointer
 //   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames> | swipe pointer <frames>
 //   back
-//   open <window name> | give coins|gems|ships <amount> | away <seconds>[s|m|h|d]
+//   open <window name> | give coins|gems|ships|fish <amount> | away <seconds>[s|m|h|d]
 //   dev <developer panel action> | shot <name>
 // A first line "start loading" begins at the loading screen (and its consent popup) as a player's start does.
 ScenarioScript ParseScenario(std::string_view text, std::string_view source);

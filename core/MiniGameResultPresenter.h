@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/WindowID.h"
+
 class ItemConfig;
 
 // What a finished mini-game brought the player, as its result card shows it before the island comes back.
@@ -16,6 +18,9 @@ struct MiniGameResult {
     // The item paid and exactly the amount that went into the inventory; no item when the game paid nothing.
     const ItemConfig* item = nullptr;
     double credited = 0;
+    // A window the card offers beside its button, opened once the island is back; none without a caption.
+    WindowID linkWindow = WindowID::Upgrades;
+    std::string linkCaption{};
 };
 
 // Shows the result card that ends a mini-game. The interface installs one while it is up; without one

@@ -28,6 +28,7 @@ void Player::Initialize() {
     prestige.Initialize();
     expeditions.Resume();
     statistics.Initialize();
+    fishCollection.Initialize();
 }
 
 Timestamp Player::GlobalResetTimestamp() {
@@ -68,6 +69,7 @@ void Player::DescribeFields(FieldVisitor& fields) {
     fields("ships", ships);
     fields("achievements", achievements);
     fields("statistics", statistics);
+    fields("fishCollection", fishCollection);
     fields("globalResetTime", globalResetTime);
     fields("saveVersion", saveVersion);
     fields("adsWatched", adsWatched);

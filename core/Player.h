@@ -1,13 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "activities/achievements/AchievementManager.h"
-#include "activities/statistics/PlayStatistics.h"
 #include "activities/expeditions/ExpeditionsManager.h"
 #include "activities/expeditions/ShipManager.h"
+#include "activities/minigames/FishCollection.h"
 #include "activities/quests/QuestsManager.h"
+#include "activities/statistics/PlayStatistics.h"
 #include "core/Epoch.h"
 #include "core/data/Avatars.h"
 #include "core/items/Inventory.h"
@@ -37,7 +39,7 @@ public:
     Inventory inventory;
     // Each feature adds its member where it belongs in this order, with its line in DescribeFields:
     // researches, expeditions, quests, prestige, generators, doubleProfits, skills, offlineIncome, shop,
-    // (tutorial, avatars), ships, achievements, statistics.
+    // (tutorial, avatars), ships, achievements, statistics, fishCollection.
     ResearchManager researches;
     ExpeditionsManager expeditions{ships, inventory, [this] { return GlobalResetTimestamp(); }};
     QuestsManager quests;
@@ -52,6 +54,7 @@ public:
     ShipManager ships;
     AchievementManager achievements;
     PlayStatistics statistics{inventory};
+    FishCollection fishCollection;
     // The daily reset moment the player last took.
     Timestamp globalResetTime = 0;
     // The version of the game that last initialised this record.
@@ -72,6 +75,10 @@ public:
 
     // Lets every data holder drop the records whose configuration is gone (after a save was read into it).
     void RemoveDataWithoutConfig();
+
+    // Modifiers that act like unlocked skills, granted beside the skills: the fish collection's bonus.
+    std::span<const OwnedMod> BonusMods() const { return fishCollection.OwnedMods(); }
+    uint64_t BonusModsRevision() const { return fishCollection.ModsRevision(); }
 
     // The island the player is on.
     int PrestigeLevel() const { return prestige.level; }

@@ -41,6 +41,7 @@ void BringActivitiesIntoRange(Player& player) {
     for (auto& [id, achievement] : player.achievements.data)
         KeepSavedInRange(achievement.count, 0, kMostInt,
                          "[Achievements] The count of " + Named(achievement, id));
+    player.fishCollection.BringIntoRange();
     KeepSavedInRange(player.adsWatched, 0, kMostInt, "[Ads] The number of videos watched");
 }
 

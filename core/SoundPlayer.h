@@ -12,4 +12,6 @@ public:
     virtual void Play(std::string_view entryName) = 0;
     // The entry as the music, once the playing track has faded out over the seconds.
     virtual void PlayMusic(std::string_view entryName, float fadeDuration) = 0;
+    // The entry as the looping background of the ambience channel, faded in over the seconds.
+    virtual void PlayAmbient(std::string_view entryName, float fadeDuration) = 0;
 };

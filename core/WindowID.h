@@ -50,4 +50,5 @@ enum class WindowID : int32_t {
     MenuExpeditions = 42,
     ResearchPanel = 43,
     MenuResearchPanel = 44,
+    Statistics = 45,
 };

@@ -1,6 +1,7 @@
 #include "economy/PlayerEconomy.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -17,16 +18,28 @@ namespace {
 // What the income and the multipliers read from the player's island.
 class PlayerEconomyInputs final : public EconomyInputs {
 public:
+    // The skills, then the player's lasting bonuses, which act like more unlocked skills.
     std::span<const OwnedMod> SkillMods() const override {
-        return App::Player ? App::Player->skills.OwnedMods() : std::span<const OwnedMod>{};
+        if (!App::Player) return {};
+        const uint64_t skills = App::Player->skills.ModsRevision();
+        const uint64_t bonuses = App::Player->BonusModsRevision();
+        if (skills != skillsRevision_ || bonuses != bonusesRevision_) {
+            onceActing_.assign(App::Player->skills.OwnedMods().begin(),
+                               App::Player->skills.OwnedMods().end());
+            std::ranges::copy(App::Player->BonusMods(), std::back_inserter(onceActing_));
+            skillsRevision_ = skills;
+            bonusesRevision_ = bonuses;
+        }
+        return onceActing_;
     }
     std::span<const OwnedMod> ResearchMods() const override {
         return App::Player ? App::Player->researches.OwnedMods() : std::span<const OwnedMod>{};
     }
-    // Every list's revision is new when it is made, so the larger of the two moves with either.
+    // Every list's revision is new when it is made, so the largest moves with any of them.
     uint64_t ModsRevision() const override {
         return App::Player
-                   ? std::max(App::Player->skills.ModsRevision(), App::Player->researches.ModsRevision())
+                   ? std::max({App::Player->skills.ModsRevision(), App::Player->researches.ModsRevision(),
+                               App::Player->BonusModsRevision()})
                    : 0;
     }
     std::span<const IncomeSource* const> IncomeSources() const override {
@@ -48,6 +61,9 @@ public:
 
 private:
     mutable std::vector<const IncomeSource*> sources_;
+    mutable std::vector<OwnedMod> onceActing_;
+    mutable uint64_t skillsRevision_ = 0;
+    mutable uint64_t bonusesRevision_ = 0;
 };
 
 // What rewards and requirements read of the economy.

@@ -26,6 +26,7 @@ set(KNOWN_UPWARD_INCLUDES
     "core/Player.h -> activities/achievements/AchievementManager.h"
     "core/Player.h -> activities/expeditions/ExpeditionsManager.h"
     "core/Player.h -> activities/expeditions/ShipManager.h"
+    "core/Player.h -> activities/minigames/FishCollection.h"
     "core/Player.h -> activities/quests/QuestsManager.h"
     "core/Player.h -> activities/statistics/PlayStatistics.h"
     "core/Player.h -> economy/boost/DoubleProfits.h"

@@ -21,6 +21,8 @@ measure() {
     local data="$work/$1"
     mkdir -p "$data"
     cp "$work/built.data" "$data/sv.data"
+    # A returning player: the consent question was answered at the first start, so the island comes up.
+    printf '{"gdpr":1}' >"$data/settings.json"
     local median
     median="$(xvfb-run -a -s "-screen 0 720x1280x24" \
         env PELLORAN_DATA_DIR="$data" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software PELLORAN_FRAME_CPU=1 \

@@ -25,6 +25,7 @@
 #include "presentation/camera/CameraShake.h"
 #include "presentation/effects/ParticleToTarget.h"
 #include "presentation/ui/UIMainMenuButton.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 #include "presentation/windows/WindowManager.h"
 #include "tutorial/TutorialConfig.h"
 #include "tutorial/TutorialStep.h"
@@ -56,6 +57,11 @@ engine::SceneObject* FindByName(const engine::SceneObject& parent, std::string_v
 }  // namespace
 
 void TutorialComponent::Awake() {
+    if (taskBarComplete)
+        barSequences_.push_back(
+            taskBarComplete->Events.OnSequenceComplete.Add([this] { PlayTaskBarHide(); }));
+    if (taskBarHide)
+        barSequences_.push_back(taskBarHide->Events.OnSequenceComplete.Add([this] { NextStep(); }));
     subscriptions_.push_back(Events::OnLevelAnimationComplete.Add([this] { OnLevelAnimationComplete(); }));
     subscriptions_.push_back(Events::OnWindowOpen.Add([this](WindowID id) { OnWindowChanged(id); }));
     subscriptions_.push_back(Events::OnWindowClosed.Add([this](WindowID id) { OnWindowChanged(id); }));
@@ -271,53 +277,32 @@ void TutorialComponent::ClaimTaskReward() {
     ParticleToTarget::PlayCurrency(reward->Item(), *amount, kRewardTokens, 1, from);
 }
 
-// The bar drops in a little and grows to its size while it fades in.
-void TutorialComponent::PlayTaskBarShow() {
-    if (!taskBar) return;
-    barAnimation_.Kill();
-    auto* group = taskBar->GetComponent<engine::CanvasGroup>();
-    engine::Transform& bar = taskBar->GetTransform();
-    bar.localScale = {0.85f, 0.85f, 1};
-    if (group) group->alpha = 0;
-    barAnimation_ = engine::tween::Scale(bar, 1, kShowSeconds).SetEase(engine::Ease::OutBack);
-    if (group) engine::tween::Fade(*group, 1, kShowSeconds);
+// A bar animation begins where the one under way is cut short, without its completion.
+void TutorialComponent::PlayTaskBar(UIAnimSequence& sequence) {
+    for (UIAnimSequence* other : {taskBarShow.Get(), taskBarComplete.Get(), taskBarHide.Get()}) {
+        if (other && other != &sequence && other->IsPlaying()) other->Skip(false);
+    }
+    sequence.StartSeq();
 }
 
-// The finished bar glows and punches, then the hide takes over.
+void TutorialComponent::PlayTaskBarShow() {
+    if (taskBarShow) PlayTaskBar(*taskBarShow);
+}
+
 void TutorialComponent::PlayTaskBarComplete() {
-    if (!taskBar) {
+    if (taskBarComplete) {
+        PlayTaskBar(*taskBarComplete);
+    } else {
         NextStep();
-        return;
     }
-    barAnimation_.Kill();
-    engine::Transform& bar = taskBar->GetTransform();
-    bar.localScale = {1, 1, 1};
-    if (taskCompletePs) {
-        taskCompletePs->SetActive(true);
-        engine::Transform& burst = taskCompletePs->GetTransform();
-        burst.localScale = {0.9f, 0.9f, 1};
-        engine::tween::Scale(burst, 1.12f, kCompleteSeconds).SetEase(engine::Ease::OutQuad);
-    }
-    barAnimation_ =
-        engine::tween::PunchScale(bar, {0.12f, 0.12f, 0}, kCompleteSeconds, 6, 0.6f).OnComplete([this] {
-            PlayTaskBarHide();
-        });
 }
 
 void TutorialComponent::PlayTaskBarHide() {
-    if (taskCompletePs) taskCompletePs->SetActive(false);
-    if (!taskBar) {
+    if (taskBarHide) {
+        PlayTaskBar(*taskBarHide);
+    } else {
         NextStep();
-        return;
     }
-    barAnimation_.Kill();
-    engine::Transform& bar = taskBar->GetTransform();
-    auto* group = taskBar->GetComponent<engine::CanvasGroup>();
-    if (group) engine::tween::Fade(*group, 0, kHideSeconds);
-    barAnimation_ =
-        engine::tween::Scale(bar, 0.85f, kHideSeconds).SetEase(engine::Ease::InQuad).OnComplete([this] {
-            NextStep();
-        });
 }
 
 void TutorialComponent::CompleteAll() {

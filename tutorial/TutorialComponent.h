@@ -15,6 +15,7 @@
 
 class BuildingComponent;
 class Task;
+class UIAnimSequence;
 enum class WindowID : int32_t;
 namespace engine {
 class CanvasGroup;
@@ -39,6 +40,11 @@ public:
     engine::Ref<engine::CanvasGroup> taskCanvas;
     // The bar itself, which the show, complete and hide animations move.
     engine::Ref<engine::SceneObject> taskBar;
+    // Bring the bar in, mark a finished task, take the bar out: the complete leads to the hide, the hide to
+    // the next step.
+    engine::Ref<UIAnimSequence> taskBarShow;
+    engine::Ref<UIAnimSequence> taskBarComplete;
+    engine::Ref<UIAnimSequence> taskBarHide;
     // The pointer: active only while shown, placed at a screen point.
     engine::Ref<engine::SceneObject> touchRect;
     // Where the steps look for the controls they point at.
@@ -112,6 +118,7 @@ private:
     void FillBar(float progress, float seconds, bool finishing);
     void FinishTask();
     void ClaimTaskReward();
+    void PlayTaskBar(UIAnimSequence& sequence);
     void PlayTaskBarShow();
     void PlayTaskBarComplete();
     void PlayTaskBarHide();
@@ -126,8 +133,8 @@ private:
     float fadingTo_ = 1;
     engine::Tween fade_;
     engine::Tween fill_;
-    engine::Tween barAnimation_;
     engine::Tween pointerBob_;
     engine::Subscription taskProgress_;
     std::vector<engine::Subscription> subscriptions_;
+    std::vector<engine::Subscription> barSequences_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 #include "tutorial/TutorialComponent.h"
 
 namespace {
@@ -25,6 +26,65 @@ constexpr engine::Color kGlow = engine::Color::FromRgb(0xffd60a, 0.85f);
 
 void NoFingers(engine::Image& image) {
     image.raycastTarget = false;
+}
+
+UIAnimSequenceStep BarStep(SequenceTypes type, engine::SceneObject& target, float seconds,
+                           engine::Ease ease) {
+    UIAnimSequenceStep step;
+    step.SequenceType = type;
+    step.TargetObject = &target;
+    step.Duration = seconds;
+    step.Ease = ease;
+    return step;
+}
+
+// A sequence of the task bar's, its start state taken now, while the bar stands as built.
+UIAnimSequence& BarSequence(engine::SceneObject& bar, std::vector<UIAnimSequenceStep> steps) {
+    auto& sequence = bar.AddComponent<UIAnimSequence>();
+    sequence.ActivationStyle = UIAnimSequence::ActivationStyles::None;
+    sequence.Steps = std::move(steps);
+    sequence.Cache();
+    return sequence;
+}
+
+// The bar drops in a little and grows to its size while it fades in; a finished bar glows and punches; then
+// it fades out shrinking.
+void BuildBarSequences(engine::SceneObject& bar, engine::SceneObject& glow, TutorialComponent& tutorial) {
+    constexpr engine::Vec3 kSmall{0.85f, 0.85f, 1};
+    UIAnimSequenceStep grow =
+        BarStep(SequenceTypes::Scale, bar, TutorialComponent::kShowSeconds, engine::Ease::OutBack);
+    grow.MotionType = MotionTypes::From;
+    grow.Scale = kSmall;
+    UIAnimSequenceStep fadeIn =
+        BarStep(SequenceTypes::Fade, bar, TutorialComponent::kShowSeconds, engine::Ease::OutQuad);
+    fadeIn.MotionType = MotionTypes::From;
+    fadeIn.Alpha = 0;
+    fadeIn.Flow = FlowTypes::Join;
+    tutorial.taskBarShow = &BarSequence(bar, {grow, fadeIn});
+
+    UIAnimSequenceStep punch =
+        BarStep(SequenceTypes::Punch, bar, TutorialComponent::kCompleteSeconds, engine::Ease::Linear);
+    punch.ControlType = ControlTypes::Scale;
+    punch.Punch = {0.12f, 0.12f, 0};
+    punch.Vibrato = 6;
+    punch.Elasticity = 0.6f;
+    UIAnimSequenceStep glowUp = BarStep(SequenceTypes::Show | SequenceTypes::Scale, glow,
+                                        TutorialComponent::kCompleteSeconds, engine::Ease::OutQuad);
+    glowUp.Flow = FlowTypes::Join;
+    glowUp.MotionType = MotionTypes::From;
+    glowUp.Scale = {0.9f, 0.9f, 1};
+    tutorial.taskBarComplete = &BarSequence(bar, {punch, glowUp});
+
+    UIAnimSequenceStep glowOff = BarStep(SequenceTypes::Hide, glow, 0, engine::Ease::Linear);
+    UIAnimSequenceStep shrink =
+        BarStep(SequenceTypes::Scale, bar, TutorialComponent::kHideSeconds, engine::Ease::InQuad);
+    shrink.Flow = FlowTypes::Join;
+    shrink.Scale = kSmall;
+    UIAnimSequenceStep fadeOut =
+        BarStep(SequenceTypes::Fade, bar, TutorialComponent::kHideSeconds, engine::Ease::InQuad);
+    fadeOut.Flow = FlowTypes::Join;
+    fadeOut.Alpha = 0;
+    tutorial.taskBarHide = &BarSequence(bar, {glowOff, shrink, fadeOut});
 }
 
 void BuildTaskBar(engine::SceneObject& root, TutorialComponent& tutorial) {
@@ -53,6 +113,7 @@ void BuildTaskBar(engine::SceneObject& root, TutorialComponent& tutorial) {
     tutorial.taskProgressBar = &fill;
     tutorial.txtTaskProgress = &ui::Label(bar.Owner(), "Progress", ui::Pinned({1, 0}, {-36, 6}, {240, 44}),
                                           "", kCaptionSize - 4, kCoin, engine::TextAlign::Right);
+    BuildBarSequences(bar.Owner(), glow.Owner(), tutorial);
 }
 
 void BuildPointer(engine::SceneObject& root, TutorialComponent& tutorial) {

@@ -34,6 +34,7 @@ void FishingConfig::DescribeFields(FieldVisitor& fields) {
     fields("unfreezeDelay", unfreezeDelay);
     fields("unfreezeDur", unfreezeDur);
     fields("fishes", fishes);
+    fields("collectionBonusPct", collectionBonusPct);
 }
 
 bool FishingConfig::Validate(const MasterConfig& content, std::string& error) const {
@@ -46,6 +47,8 @@ bool FishingConfig::Validate(const MasterConfig& content, std::string& error) co
     }
     if (error.empty() && !(dirChangeTime.easiest > 0 && dirChangeTime.hardest > 0)) {
         error = "dirChangeTime: the fish needs time between jumps";
+    } else if (error.empty() && !(collectionBonusPct >= 0 && collectionBonusPct <= 100)) {
+        error = "collectionBonusPct: the bonus of a kind of fish lies in 0 … 100 percent";
     } else if (error.empty() && !(freezeEndTimeValue > 0 && freezeEndTimeValue <= 1)) {
         error = "freezeEndTimeValue: the slow motion must keep time running, at most at normal speed";
     }

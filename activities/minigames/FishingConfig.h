@@ -48,6 +48,8 @@ public:
     float unfreezeDelay = 0.3f;
     float unfreezeDur = 0.4f;
     std::vector<Fish> fishes;
+    // The production bonus, in percent, that each kind of fish caught at least once adds for good.
+    float collectionBonusPct = 1;
 
     void DescribeFields(FieldVisitor& fields) override;
     bool Validate(const MasterConfig& content, std::string& error) const override;

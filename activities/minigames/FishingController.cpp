@@ -3,8 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "activities/minigames/FishCollection.h"
+#include "core/App.h"
 #include "core/MRnd.h"
 #include "core/MiniGameResultPresenter.h"
+#include "core/Player.h"
+#include "economy/offline/OfflineText.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
@@ -117,6 +121,7 @@ void FishingController::FadeHover(float opacity, float seconds, engine::Ease eas
 
 void FishingController::TriggerCatch() {
     const FishingConfig* fishing = config.Get();
+    if (App::Player && fish_) App::Player->fishCollection.Record(fish_->name);
     Show(btnSpin, false);
     isHolding_ = false;
     mode_ = Mode::Catch;
@@ -148,19 +153,29 @@ void FishingController::TriggerCatch() {
         });
 }
 
-// The claim: the fish on the card, which ends the game when it goes. A catch pays nothing, and the card says
-// so.
+// The claim: the fish on the card, which ends the game when it goes, and the way to the collection it joined.
+// A catch pays no coins; a kind caught for the first time adds its lasting bonus, and the card says which.
 void FishingController::ShowCatch() {
     const FishingConfig* fishing = config.Get();
     const std::string name = fish_ && !fish_->name.empty() ? fish_->name : "fish";
     const bool vowel = std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos;
+    const int count = App::Player && fish_ ? App::Player->fishCollection.Count(fish_->name) : 0;
+    MiniGameResult result{fishing ? fishing->id : 0,
+                          std::string("You caught ") + (vowel ? "an " : "a ") + name + "!", "", nullptr, 0};
+    if (count == 1) {
+        result.detail = "New in your collection: every building makes " +
+                        offline_text::PlainNumber(FishCollection::BonusPctPerKind()) + "% more, for good.";
+    } else {
+        result.detail = "Fishing pays no coins: back it swims into the lagoon.";
+    }
+    if (count > 0) {
+        result.linkWindow = WindowID::FishCollection;
+        result.linkCaption = "Collection";
+    }
     const engine::Ref<FishingController> self(this);
-    MiniGameResultPresenter::Present(
-        {fishing ? fishing->id : 0, std::string("You caught ") + (vowel ? "an " : "a ") + name + "!",
-         "Fishing pays no coins: back it swims into the lagoon.", nullptr, 0},
-        [self] {
-            if (self) self->OnGameEnd();
-        });
+    MiniGameResultPresenter::Present(result, [self] {
+        if (self) self->OnGameEnd();
+    });
 }
 
 void FishingBtnSpin::OnPointerDown(const engine::PointerEvent&) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/config/JsonDirectReader.h"
 #include "engine/JsonLimits.h"
 #include "engine/NumberText.h"
 
@@ -370,6 +371,11 @@ std::string ParseJsonText(std::string_view text, Json& out) {
 }
 
 std::string ReadJsonText(std::string_view text, const Slot& target, const ReadOptions& options) {
+    if (std::string refused = engine::CheckJsonLimits(text); !refused.empty()) return "refused: " + refused;
+    // Most texts (every save this game writes) read without a document tree; any other is read again whole.
+    const std::size_t repaired = options.nonFiniteFields ? options.nonFiniteFields->size() : 0;
+    if (ReadJsonTextDirectly(text, target, options)) return {};
+    if (options.nonFiniteFields) options.nonFiniteFields->resize(repaired);
     Json json;
     if (std::string error = ParseJsonText(text, json); !error.empty()) return error;
     return ReadJson(json, target, options);

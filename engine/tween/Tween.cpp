@@ -122,6 +122,11 @@ void TweenControls<Self>::Rewind() {
 }
 
 template <class Self>
+void TweenControls<Self>::Goto(float seconds) {
+    if (auto core = Lock(); Controllable(core)) core->Goto(seconds);
+}
+
+template <class Self>
 void TweenControls<Self>::Kill(bool complete) {
     if (auto core = Lock(); Controllable(core)) core->Kill(complete);
 }

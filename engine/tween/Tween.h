@@ -53,6 +53,11 @@ public:
     void Complete();
     // Back to the start values, paused.
     void Rewind();
+    // Puts the playhead `seconds` into the play (delay excluded, loops included) and applies that point; a
+    // playing tween plays on from there, a paused one stays paused. Forward, the callbacks on the way run;
+    // back, the play is replayed from its beginning, so what the callbacks set is as it was at that point.
+    // Past the end the tween completes.
+    void Goto(float seconds);
     void Kill(bool complete = false);
 
     // Playing and not finished.

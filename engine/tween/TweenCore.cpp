@@ -101,6 +101,17 @@ void TweenCore::Rewind() {
     elapsed = 0;
 }
 
+void TweenCore::Goto(double seconds) {
+    if (killed) return;
+    const double target = delay + std::max(seconds, 0.0);
+    const bool wasPlaying = playing && !complete;
+    if (target < elapsed || (complete && target < TotalDuration())) Rewind();
+    MoveTo(target);
+    if (killed) return;
+    playing = wasPlaying && !complete;
+    if (complete && autoKill && !parent) Kill(false);
+}
+
 void TweenCore::Kill(bool completeFirst) {
     if (killed) return;
     if (completeFirst) Complete();

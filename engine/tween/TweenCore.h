@@ -33,6 +33,8 @@ public:
     void Restart();
     void Complete();
     void Rewind();
+    // `seconds` into the play, delay excluded.
+    void Goto(double seconds);
     void Kill(bool complete);
 
     bool LinkLost() const { return linked && link.expired(); }

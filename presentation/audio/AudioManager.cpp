@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/App.h"
-
 #include "core/audio/AudioEntry.h"
 #include "engine/KeyValueStore.h"
 #include "engine/SceneObject.h"
@@ -108,6 +107,10 @@ void AudioManager::Play(std::string_view entryName) {
 
 void AudioManager::PlayMusic(std::string_view entryName, float fadeDuration) {
     PlayMusic(WrapperEntry(entryName), fadeDuration);
+}
+
+void AudioManager::PlayAmbient(std::string_view entryName, float fadeDuration) {
+    PlayAmbient(WrapperEntry(entryName), fadeDuration);
 }
 
 void AudioManager::SetMusicVolume(float decibels) {

@@ -35,9 +35,10 @@ public:
     void PlayAmbient(const AudioEntry* entry, float fadeDuration);
     void FadeOutMusicAndPause(float duration);
 
-    // The sound of the AudioWrapper's entry of that name, as an effect or as the music.
+    // The sound of the AudioWrapper's entry of that name, as an effect, the music or the ambience.
     void Play(std::string_view entryName) override;
     void PlayMusic(std::string_view entryName, float fadeDuration) override;
+    void PlayAmbient(std::string_view entryName, float fadeDuration) override;
 
     void SetMusicVolume(float decibels);
     void SetSFXVolume(float decibels);

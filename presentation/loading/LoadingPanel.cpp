@@ -17,6 +17,7 @@
 #include "presentation/ui/MButton.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/world/WorldManager.h"
 #include "services/community/CommunityConfig.h"
@@ -53,12 +54,27 @@ void BuildConsentPopup(engine::SceneObject& root, LoadingPanel& panel) {
     panel.gdrpPopup = &shade.Owner();
 }
 
+// A fade of the whole screen: in from nothing, or out to nothing.
+UIAnimSequence& FadeSequence(engine::SceneObject& root, MotionTypes motion) {
+    auto& sequence = root.AddComponent<UIAnimSequence>();
+    sequence.ActivationStyle = UIAnimSequence::ActivationStyles::None;
+    UIAnimSequenceStep fade;
+    fade.SequenceType = SequenceTypes::Fade;
+    fade.TargetObject = &root;
+    fade.MotionType = motion;
+    fade.Alpha = 0;
+    fade.Duration = LoadingPanel::kFadeSeconds;
+    sequence.Steps = {fade};
+    return sequence;
+}
+
 void Build(engine::Scene& scene) {
     auto& root = scene.CreateObject("Loading UI");
     root.AddComponent<engine::Canvas>();
-    auto& group = root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<engine::CanvasGroup>();
     auto& panel = root.AddComponent<LoadingPanel>();
-    panel.group = &group;
+    panel.showSequence = &FadeSequence(root, MotionTypes::From);
+    panel.hideSequence = &FadeSequence(root, MotionTypes::To);
     ui::Panel(root, "Background", ui::Centered({1080 * 3, 1920 * 3}), kSea);
     ui::Label(root, "Title", ui::Centered({1000, 200}, {0, 260}), "Pelloran", 140, kWhite);
     ui::Label(root, "Subtitle", ui::Centered({1000, 80}, {0, 130}), "an island of your own", kHeadingSize,
@@ -95,11 +111,14 @@ void LoadingPanel::OnEnable() {
     started_ = true;
     if (slider) slider->GetTransform().localScale = {0, 1, 1};
     if (txtVersion) txtVersion->text = "v" + engine::Application::Version();
-    if (group) {
-        group->alpha = 0;
-        engine::tween::Fade(*group, 1, kFadeSeconds).OnComplete([this] {
+    if (showSequence) {
+        shown_ = showSequence->Events.OnSequenceComplete.Add([this] {
+            shown_.Reset();
             engine::StartRoutine(*this, LoadRoutine());
         });
+        showSequence->StartSeq();
+        // Faded out from this very frame on, not from the timeline's first step.
+        showSequence->SetPosition(0);
     } else {
         engine::StartRoutine(*this, LoadRoutine());
     }
@@ -183,8 +202,7 @@ engine::Routine LoadingPanel::LoadRoutine() {
     if (world) co_await world->LoadLevelCoroutine({});
     MoveBar(1, kLastStretchSeconds);
     co_await engine::WaitSeconds{kLastStretchSeconds};
-    if (group) engine::tween::Fade(*group, 0, kFadeSeconds);
-    co_await engine::WaitSeconds{kFadeSeconds};
+    if (hideSequence) co_await hideSequence->PlayYieldable();
     if (engine::SceneManager::IsLoaded(kSceneName)) engine::SceneManager::Unload(kSceneName);
     if (world) world->OnLevelLoaded();
     Owner().Destroy();

@@ -11,8 +11,8 @@
 #include "engine/routine/Routine.h"
 
 class MButton;
+class UIAnimSequence;
 namespace engine {
-class CanvasGroup;
 class Scene;
 class SceneObject;
 class Text;
@@ -32,8 +32,9 @@ public:
 
     // The bar's fill, scaled along x from 0 to 1.
     engine::Ref<engine::SceneObject> slider;
-    // The whole screen, faded in and out.
-    engine::Ref<engine::CanvasGroup> group;
+    // Bring the screen in (the loading starts when it has) and take it out at the end.
+    engine::Ref<UIAnimSequence> showSequence;
+    engine::Ref<UIAnimSequence> hideSequence;
     engine::Ref<engine::Text> txtVersion;
     engine::Ref<engine::SceneObject> gdrpPopup;
     engine::Ref<MButton> btnAccept;
@@ -65,4 +66,5 @@ private:
 
     bool started_ = false;
     std::vector<engine::Subscription> buttons_;
+    engine::Subscription shown_;
 };

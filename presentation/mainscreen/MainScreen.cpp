@@ -18,6 +18,7 @@
 #include "presentation/screens/DockPanel.h"
 #include "presentation/screens/DoubleProfitsBoat.h"
 #include "presentation/screens/DoubleProfitsPopup.h"
+#include "presentation/screens/FishCollectionWindow.h"
 #include "presentation/screens/LeaderboardsWindow.h"
 #include "presentation/screens/OfflineStoragePanel.h"
 #include "presentation/screens/PrestigeTracker.h"
@@ -27,6 +28,7 @@
 #include "presentation/screens/SettingsPopup.h"
 #include "presentation/screens/ShopPanel.h"
 #include "presentation/screens/SkillsPanel.h"
+#include "presentation/screens/StatisticsWindow.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/screens/UIOfflineIncomePopup.h"
 #include "presentation/screens/UpgradeModeBar.h"
@@ -208,6 +210,8 @@ MainScreen BuildMainScreen(engine::SceneObject& interfaceRoot, engine::SceneObje
     BuildShopPanel(windows);
     BuildDockPanel(windows);
     BuildLeaderboardsWindow(windows);
+    BuildStatisticsWindow(windows);
+    BuildFishCollectionWindow(windows);
     screen.upgradeModeBar = &BuildUpgradeModeBar(windows, kMenuHeight).Owner();
     LetMenuWindowsTakeTurns(windows);
     BuildInfoBox(interfaceRoot);

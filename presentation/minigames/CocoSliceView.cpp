@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr engine::Color kSky = engine::Color::FromRgb(0x1f6f5c);
-constexpr engine::Color kJungle = engine::Color::FromRgb(0x14503f);
 constexpr engine::Color kSplash = engine::Color::FromRgb(0xf4fbff);
 // The art's circle fills 52 of its 60 half-width units: drawn this much larger it is as big as the coconut.
 constexpr float kArtOverhang = 60.f / 52.f;
@@ -102,8 +100,10 @@ void CocoSliceView::Draw(engine::Renderer& renderer) const {
     const double now = engine::Time::GameTime();
     const engine::Vec2 screen = renderer.ScreenSize();
     const float unit = game->PixelsPerUnit();
-    renderer.FillRect({0, 0, screen.x, screen.y}, kSky);
-    renderer.FillRect({0, screen.y * 0.7f, screen.x, screen.y * 0.3f}, kJungle);
+    // The backdrop is drawn for the portrait screen and centred: a narrower window cuts off its sides.
+    const float backdropWidth = std::max(screen.x, screen.y * 1080 / 1920);
+    renderer.DrawImage("minigames/coco_slice_scene",
+                       {(screen.x - backdropWidth) / 2, 0, backdropWidth, screen.y});
 
     for (const auto& half : game->Halves()) DrawHalf(renderer, *game, half, now);
     for (const auto& half : game->Halves()) DrawSplash(renderer, *game, half, now);

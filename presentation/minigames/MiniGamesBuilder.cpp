@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/minigames/ClickAction.h"
@@ -25,6 +26,7 @@
 #include "presentation/minigames/UIMonsterFight.h"
 #include "presentation/minigames/UIMonsterFightPopup.h"
 #include "presentation/ui/UIOverlayManager.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 
 namespace {
 
@@ -98,6 +100,30 @@ void BuildFloatingButton(engine::SceneObject& windows, WindowID id, uint64_t gam
     button.manager = &manager;
 }
 
+// The fight overlay fades in dropping from a little above its place, and fades out where it is.
+UIAnimSequence& OverlaySequence(engine::SceneObject& root, MotionTypes motion) {
+    auto& sequence = root.AddComponent<UIAnimSequence>();
+    sequence.ActivationStyle = UIAnimSequence::ActivationStyles::None;
+    UIAnimSequenceStep fade;
+    fade.SequenceType = SequenceTypes::Fade;
+    fade.TargetObject = &root;
+    fade.MotionType = motion;
+    fade.Alpha = 0;
+    fade.Duration = 0.3f;
+    fade.Ease = engine::Ease::OutQuad;
+    sequence.Steps = {fade};
+    if (motion == MotionTypes::From) {
+        UIAnimSequenceStep drop = fade;
+        drop.SequenceType = SequenceTypes::Fly;
+        drop.FlyTarget = FlyDirections::Top;
+        drop.TravelDistance = 60;
+        drop.Flow = FlowTypes::Join;
+        drop.Ease = engine::Ease::OutBack;
+        sequence.Steps.push_back(drop);
+    }
+    return sequence;
+}
+
 UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
     // Below the top bar's income and island progress, which stay on show during the fight.
     engine::SceneObject& root = Box(windows, "Monster fight overlay", {0.5f, 1}, {0, -620}, {700, 240});
@@ -110,6 +136,12 @@ UIMonsterFight& BuildFightOverlay(engine::SceneObject& windows) {
         &Label(Box(root, "Timer", {0.5f, 1}, {0, -70}, {600, 100}), "", palette::kTitleSize, palette::kWhite);
     overlay.amountText =
         &Label(Box(root, "Amount", {0.5f, 0}, {0, 70}, {600, 90}), "", palette::kHeadingSize, palette::kCoin);
+    root.AddComponent<engine::CanvasGroup>();
+    overlay.showSequence = &OverlaySequence(root, MotionTypes::From);
+    UIAnimSequence& hide = OverlaySequence(root, MotionTypes::To);
+    hide.ActivateOnBegin = false;
+    hide.DisableOnComplete = true;
+    overlay.hideSequence = &hide;
     root.SetActive(false);
     return overlay;
 }

@@ -8,6 +8,7 @@
 #include "activities/minigames/FishingConfig.h"
 #include "activities/minigames/MonsterFightConfig.h"
 #include "core/App.h"
+#include "core/Events.h"
 #include "core/GM.h"
 #include "core/NumberUtils.h"
 #include "core/config/ConfigManager.h"
@@ -81,10 +82,16 @@ void UIMiniGameResultCard::Update() {
 
 void UIMiniGameResult::OnEnable() {
     MiniGameResultPresenter::Install(*this);
+    gameEnded_ = Events::OnMiniGameEnded.Add([this](uint64_t) {
+        const std::optional<WindowID> window = std::exchange(openAfterGame_, std::nullopt);
+        if (window && App::Windows) App::Windows->Open(*window);
+    });
 }
 
 void UIMiniGameResult::OnDisable() {
     MiniGameResultPresenter::Remove(*this);
+    gameEnded_ = {};
+    openAfterGame_.reset();
 }
 
 std::string UIMiniGameResult::AmountText(double amount) {
@@ -140,12 +147,26 @@ void UIMiniGameResult::Show(const MiniGameResult& result, std::function<void()> 
         detail->SetAnchoredPosition({0, -340});
     }
     const engine::Ref<UIMiniGameResultCard> target(&card);
-    OnClick(CaptionButton(body, "Continue", {0.5f, 0}, {0, 110}, {480, 130}, look.button,
+    const bool linked = !result.linkCaption.empty();
+    // With a link the two buttons share the card's foot, the way on to the right.
+    const engine::Vec2 buttonSize = linked ? engine::Vec2{360, 130} : engine::Vec2{480, 130};
+    OnClick(CaptionButton(body, "Continue", {0.5f, 0}, {linked ? 200.f : 0.f, 110}, buttonSize, look.button,
                           result.item ? "Collect" : "Continue")
                 .Owner(),
             [target] {
                 if (target) target->Dismiss();
             });
+    if (linked) {
+        const engine::Ref<UIMiniGameResult> self(this);
+        const WindowID window = result.linkWindow;
+        OnClick(CaptionButton(body, "Link", {0.5f, 0}, {-200, 110}, buttonSize, palette::kPurple,
+                              result.linkCaption)
+                    .Owner(),
+                [target, self, window] {
+                    if (self) self->openAfterGame_ = window;
+                    if (target) target->Dismiss();
+                });
+    }
     card_ = &card;
     card.Open(std::move(onDismissed));
 }

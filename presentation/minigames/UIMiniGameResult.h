@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/MiniGameResultPresenter.h"
@@ -37,7 +38,8 @@ private:
 };
 
 // Shows the result card that ends every mini-game, in the colours of the game, on top of the scene the game
-// is played in (the island for the fight, the game's own scene for the others).
+// is played in (the island for the fight, the game's own scene for the others). A card's link opens its
+// window once the game has ended.
 class UIMiniGameResult : public MonoBase, public MiniGameResultPresenter {
 public:
     void Show(const MiniGameResult& result, std::function<void()> onDismissed) override;
@@ -59,4 +61,7 @@ protected:
 
 private:
     engine::Ref<UIMiniGameResultCard> card_;
+    // The window a card's link asked for, opened when the game has ended and the island is back.
+    std::optional<WindowID> openAfterGame_;
+    engine::Subscription gameEnded_;
 };

@@ -3,20 +3,14 @@
 #include "core/NumberUtils.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "presentation/minigames/MonsterSprite.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 
 namespace {
 
-constexpr float kFadeSeconds = 0.3f;
 constexpr float kCounterPunch = 0.25f;
 constexpr float kCounterPunchSeconds = 0.25f;
-
-engine::CanvasGroup& FadeGroup(engine::SceneObject& object) {
-    if (auto* group = object.GetComponent<engine::CanvasGroup>()) return *group;
-    return object.AddComponent<engine::CanvasGroup>();
-}
 
 }  // namespace
 
@@ -39,20 +33,23 @@ void UIMonsterFight::SetTimer(const std::string& text) {
 }
 
 void UIMonsterFight::Show() {
-    engine::CanvasGroup& group = FadeGroup(GameObject());
-    engine::tween::KillTweensOf(group);
-    group.alpha = 0;
+    // A hide still under way ends where it would, without putting the overlay away.
+    if (hideSequence && hideSequence->IsPlaying()) hideSequence->Skip(false);
     GameObject().SetActive(true);
-    engine::tween::Fade(group, 1, kFadeSeconds);
+    if (!showSequence) return;
+    showSequence->StartSeq();
+    // From this very frame, not from the timeline's first step.
+    showSequence->SetPosition(0);
 }
 
 void UIMonsterFight::Hide() {
-    engine::CanvasGroup& group = FadeGroup(GameObject());
-    engine::tween::KillTweensOf(group);
     SetTimer("");
-    engine::tween::Fade(group, 0, kFadeSeconds).OnComplete([overlay = engine::Ref<UIMonsterFight>(this)] {
-        if (overlay) overlay->GameObject().SetActive(false);
-    });
+    if (showSequence && showSequence->IsPlaying()) showSequence->Skip(false);
+    if (hideSequence) {
+        hideSequence->StartSeq();
+    } else {
+        GameObject().SetActive(false);
+    }
 }
 
 void UIMonsterFight::ShowTap(engine::SceneObject& fight, engine::Vec3 worldPoint) {

@@ -1,5 +1,6 @@
 #include "presentation/minirewards/TreasureIdle.h"
 
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -16,6 +17,11 @@ void TreasureIdle::Awake() {
 
 void TreasureIdle::OnEnable() {
     engine::Transform& transform = GetTransform();
+    // Without a display the treasure simply stands at its full size: its pop and idle moves show nothing.
+    if (!engine::Application::HasDisplay()) {
+        transform.localScale = {1, 1, 1};
+        return;
+    }
     transform.localScale = {0, 0, 1};
     pop_ = engine::tween::Scale(transform, 1, kPopSeconds).SetEase(engine::Ease::OutBack).OnComplete([this] {
         idle_ = engine::Sequence::Create().AppendInterval(kPauseSeconds).Append(IdleMove()).SetLoops(-1);

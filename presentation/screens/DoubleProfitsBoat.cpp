@@ -4,6 +4,7 @@
 #include "core/Events.h"
 #include "core/IntExtensions.h"
 #include "core/Player.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -68,7 +69,8 @@ void DoubleProfitsAdComponent::Arrive() {
     RefreshCountdown();
     const bool wantsAttention = !BoostActive();
     if (wantsAttention == pulse_.IsActive()) return;
-    if (wantsAttention)
+    // Without a display the pulse shows nothing.
+    if (wantsAttention && engine::Application::HasDisplay())
         pulse_ = engine::tween::PunchScale(transform, {0.1f, 0.1f, 0}, 3, 5, 1).SetLoops(-1);
     else
         StopPulse();

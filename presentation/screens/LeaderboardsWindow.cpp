@@ -34,6 +34,11 @@ void UILeaderboardSlot::Set(int rank, const LeaderboardEntry& entry) {
 void UILeaderboardsWindow::OnEnable() {
     UIWindow::OnEnable();
     if (btnClose) close_ = btnClose->onClick.Add([this] { OnClickClose(); });
+    if (btnStatistics) {
+        statistics_ = btnStatistics->onClick.Add([] {
+            if (App::Windows) App::Windows->Open(WindowID::Statistics);
+        });
+    }
     if (App::Player) LocalLeaderboard(kBoardId).Submit(kPlayerName, App::Player->prestige.level);
     board.leaderboardId = kBoardId;
     board.Show();
@@ -43,6 +48,7 @@ void UILeaderboardsWindow::OnEnable() {
 void UILeaderboardsWindow::OnDisable() {
     UIWindow::OnDisable();
     close_ = {};
+    statistics_ = {};
 }
 
 void UILeaderboardsWindow::ShowRows() {
@@ -85,7 +91,9 @@ UILeaderboardsWindow& BuildLeaderboardsWindow(engine::SceneObject& windows) {
         &ui::Label(body, "Loading", ui::Centered({820, 80}), "Loading…", kBodySize, kInkSoft).Owner();
     window.objEmpty =
         &ui::Label(body, "Empty", ui::Centered({820, 80}), "No scores yet", kBodySize, kInkSoft).Owner();
+    window.btnStatistics = &ui::Button(body, "Statistics", ui::Pinned({0.5f, 0}, {-210, 30}, {380, 128}),
+                                       ButtonType::Purple, "Statistics");
     window.btnClose =
-        &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {0, 30}, {400, 128}), ButtonType::Blue, "Close");
+        &ui::Button(body, "Close", ui::Pinned({0.5f, 0}, {210, 30}, {380, 128}), ButtonType::Blue, "Close");
     return window;
 }

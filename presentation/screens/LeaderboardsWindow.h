@@ -24,8 +24,8 @@ public:
     void Set(int rank, const LeaderboardEntry& entry);
 };
 
-// The leaderboards window: the islands reached on this machine, best first. Opening it enters the player's
-// own prestige level, which the board keeps when it is their best.
+// The leaderboards window: the islands reached on this machine, best first, and the way to the statistics.
+// Opening it enters the player's own prestige level, which the board keeps when it is their best.
 class UILeaderboardsWindow : public UIWindow {
 public:
     static constexpr const char* kBoardId = "islands";
@@ -35,6 +35,8 @@ public:
     std::vector<engine::Ref<UILeaderboardSlot>> rows;
     engine::Ref<engine::SceneObject> objLoading;
     engine::Ref<engine::SceneObject> objEmpty;
+    // Opens the player's own statistics in its place.
+    engine::Ref<MButton> btnStatistics;
     engine::Ref<MButton> btnClose;
 
 protected:
@@ -45,6 +47,7 @@ private:
     void ShowRows();
 
     engine::Subscription close_;
+    engine::Subscription statistics_;
 };
 
 // The leaderboards window under the windows node, closed.

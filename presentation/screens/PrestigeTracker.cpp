@@ -7,6 +7,7 @@
 #include "core/NumberUtils.h"
 #include "core/Player.h"
 #include "economy/prestige/PrestigeConfig.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -22,12 +23,14 @@ constexpr engine::Vec2 kBarSize{400, 40};
 }  // namespace
 
 void UIPrestigeTracker::OnEnable() {
-    itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) { OnItemChanged(id); });
-    prestigeUpgraded_ = Events::OnPrestigeUpgraded.Add([this] { Refresh(); });
     if (btnPrestige)
         open_ = btnPrestige->onClick.Add([] {
             if (App::Windows) App::Windows->Open(WindowID::Prestige);
         });
+    // Without a display the labels and the bar show nothing: the tracker doesn't follow the points.
+    if (!engine::Application::HasDisplay()) return;
+    itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) { OnItemChanged(id); });
+    prestigeUpgraded_ = Events::OnPrestigeUpgraded.Add([this] { Refresh(); });
     Refresh();
 }
 
@@ -53,6 +56,7 @@ void UIPrestigeTracker::OnItemChanged(uint64_t id) {
 }
 
 void UIPrestigeTracker::LateUpdate() {
+    if (!engine::Application::HasDisplay()) return MonoBase::LateUpdate();
     if (!dirty_) return;
     dirty_ = false;
     Refresh();
@@ -90,7 +94,8 @@ void UIPrestigeTracker::SetPulsing(bool pulsing) {
         if (btnPrestige) btnPrestige->Owner().GetTransform().localScale = {1, 1, 1};
         return;
     }
-    if (!btnPrestige) return;
+    // Without a display the pulse shows nothing.
+    if (!btnPrestige || !engine::Application::HasDisplay()) return;
     pulse_ = engine::tween::PunchScale(btnPrestige->Owner().GetTransform(), {0.1f, 0.1f, 0}, 0.8f, 5, 1)
                  .SetLoops(-1, engine::LoopType::Yoyo);
 }

@@ -19,6 +19,7 @@
 #include "presentation/ui/UIScrollView.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
+#include "presentation/ui/anim/UIAnimSequence.h"
 #include "presentation/windows/WindowManager.h"
 #include "presentation/windows/WindowScaleTween.h"
 
@@ -56,12 +57,25 @@ void BuildShipRow(engine::SceneObject& object) {
                                 engine::TextAlign::Center);
     slot.btnSelect = &ui::Button(object, "SendShip", ui::Pinned({1, 0.5f}, {-20, 30}, {250, 128}),
                                  ButtonType::Green, "Sail");
+    // The row grows to its size. It never overshoots: the scroll view hides a row that leaves its window.
+    auto& show = object.AddComponent<UIAnimSequence>();
+    show.ActivationStyle = UIAnimSequence::ActivationStyles::None;
+    UIAnimSequenceStep pop;
+    pop.SequenceType = SequenceTypes::Scale;
+    pop.TargetObject = &object;
+    pop.MotionType = MotionTypes::From;
+    pop.Scale = {0.85f, 0.85f, 1};
+    pop.Duration = 0.3f;
+    pop.Ease = engine::Ease::OutCubic;
+    show.Steps = {pop};
+    slot.showSequence = &show;
 }
 
 }  // namespace
 
 void UIShipSlot::OnEnable() {
     if (btnSelect) select_ = btnSelect->onClick.Add([this] { OnClickSelect(); });
+    if (showSequence) showSequence->StartSeq();
 }
 
 void UIShipSlot::OnDisable() {

@@ -9,6 +9,7 @@
 #include "presentation/windows/UIWindow.h"
 
 class MButton;
+class UIAnimSequence;
 namespace engine {
 class Image;
 class SceneObject;
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::Text> txtDescription;
     engine::Ref<engine::Text> txtReason;
     engine::Ref<MButton> btnSelect;
+    // Started each time the row becomes visible.
+    engine::Ref<UIAnimSequence> showSequence;
 
     void Set() override;
     void OnClickSelect();

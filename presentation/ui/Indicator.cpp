@@ -1,10 +1,14 @@
 #include "presentation/ui/Indicator.h"
 
+#include "engine/Application.h"
+
 void Indicator::TryShow() {
     if (objContent) objContent->SetActive(ShouldShow());
 }
 
 void Indicator::OnEnable() {
+    // Without a display the dot shows nothing: it neither listens nor asks its condition.
+    if (!engine::Application::HasDisplay()) return;
     Subscribe(subscriptions_);
     TryShow();
 }

@@ -6,6 +6,7 @@
 #include "core/Epoch.h"
 #include "core/Events.h"
 #include "core/Player.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "presentation/effects/EffectRandom.h"
@@ -71,6 +72,9 @@ void NPCManager::CreateVillager(engine::Vec3 position) {
 }
 
 void NPCManager::Update() {
+    // Without a display a walk shows nothing and decides nothing (the villagers draw from the effects' random
+    // source): they stand where they appeared and the manager leaves the engine's update pass.
+    if (!engine::Application::HasDisplay()) return MonoBase::Update();
     for (auto it = npcs.rbegin(); it != npcs.rend(); ++it) {
         if (NPCController* villager = it->Get()) villager->OnUpdate();
     }

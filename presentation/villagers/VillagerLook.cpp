@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/NavAgent.h"
@@ -17,6 +18,8 @@ std::string VillagerLook::Picture(const std::string& kind, int frame) {
 }
 
 void VillagerLook::Update() {
+    // Without a display there is no picture to step: the look leaves the engine's update pass.
+    if (!engine::Application::HasDisplay()) return Component::Update();
     engine::Sprite* picture = sprite.Get();
     const engine::NavAgent* walker = agent.Get();
     if (!picture || !walker) return;

@@ -44,17 +44,18 @@ bool WindowManager::Open(WindowID id) {
     UIWindow* window = Get(id);
     if (!window || IsOpened(id) || IsAnimating(*window)) return false;
 
-    if (window->type == WindowType::Popup && popupBG) {
-        popupBG->SetActive(true);
-        popupBG->SetAsLastSibling();
-        window->GameObject().SetAsLastSibling();
-    }
-
+    // The windows it replaces go first: closing the last popup takes the dimmed background away with it.
     const std::vector<WindowID> opened = GetOpenedWindows();
     const std::vector<WindowID>& required = window->requiresClosed;
     std::for_each(opened.rbegin(), opened.rend(), [this, &required](WindowID openId) {
         if (std::find(required.begin(), required.end(), openId) != required.end()) Close(openId, true);
     });
+
+    if (window->type == WindowType::Popup && popupBG) {
+        popupBG->SetActive(true);
+        popupBG->SetAsLastSibling();
+        window->GameObject().SetAsLastSibling();
+    }
 
     window->GameObject().SetActive(true);
     window->SetInteractable(false);

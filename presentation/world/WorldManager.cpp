@@ -93,13 +93,18 @@ engine::Routine WorldManager::IntroRoutine() {
     if (App::Audio) App::Audio->Play("worldIntro");
     co_await engine::WaitSeconds{kIntroSeconds};
     levelAnimationPlying = false;
-    if (App::Audio) App::Audio->PlayMusic("musicTrack_01", kIntroMusicFadeSeconds);
+    if (App::Audio) {
+        App::Audio->PlayMusic("musicTrack_01", kIntroMusicFadeSeconds);
+        // The sea under the island's music: what the settings' Ambience slider turns up and down.
+        App::Audio->PlayAmbient("musicOceanAmbience", kIntroMusicFadeSeconds);
+    }
     if (App::Windows) App::Windows->ShowUI();
     Events::OnLevelAnimationComplete.Raise();
 }
 
 engine::Routine WorldManager::PrestigeRoutine() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->FadeOutMusicAndPause(kPrestigeMusicFadeSeconds);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->FadeOutMusicAndPause(kPrestigeMusicFadeSeconds);
     if (App::Windows) App::Windows->Close(WindowID::Prestige, true);
     co_await engine::WaitSeconds{kInterfaceHideDelaySeconds};
     if (App::Windows) App::Windows->HideUI();

@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/loading/LoadingPanel.h"
@@ -118,6 +119,24 @@ TEST_F(LoadingPanelTest, AFirstStartWaitsForConsentAndRecordsNothingBeforeIt) {
     ASSERT_NE(App::Player, nullptr);
     EXPECT_TRUE(AnythingRecorded());
     EXPECT_TRUE(logs.Contains("[Ads]"));
+}
+
+TEST_F(LoadingPanelTest, TheScreenFadesInBeforeTheLoadingStartsAndOutBeforeTheIslandShows) {
+    GDRPConsent::Set(true);
+    Start();
+    const auto alpha = [] { return Panel()->GetComponent<engine::CanvasGroup>()->alpha; };
+    EXPECT_LT(alpha(), 0.1f) << "the screen comes in from nothing, from its very first frame";
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(GameplayScene::kName));
+    StepSeconds(LoadingPanel::kFadeSeconds + 0.1);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+
+    float lastSeen = 1;
+    for (int frame = 0; frame < 20 * 60 && Panel(); ++frame) {
+        lastSeen = alpha();
+        Step();
+    }
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_LT(lastSeen, 0.1f) << "the screen faded out before it went";
 }
 
 TEST_F(LoadingPanelTest, AQuestionDeclinedIsAskedAgainAndOneAcceptedNeverAgain) {

@@ -50,17 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "pointer frames"},
         BadScript{"BackTwice", "back 2", "demo.txt:1: 'back' takes nothing: it presses the back key once"},
         BadScript{"UnknownWindow", "open Prestig", "demo.txt:1: there is no window 'Prestig'"},
-        BadScript{"GiveWood", "give wood 5", "demo.txt:1: 'give' gives coins, gems or ships, not 'wood'"},
+        BadScript{"GiveWood", "give wood 5",
+                  "demo.txt:1: 'give' gives coins, gems, ships or fish, not 'wood'"},
         BadScript{"GiveNothing", "give coins -5", "demo.txt:1: '-5' is not an amount above 0"},
         BadScript{"GiveForever", "give coins inf", "demo.txt:1: 'inf' is not an amount above 0"},
         BadScript{"AwayInWeeks", "away 2w",
                   "demo.txt:1: '2w' is not a time away (seconds above 0, or with s, m, h or d)"},
         BadScript{"AwayOnlyAUnit", "away h",
                   "demo.txt:1: 'h' is not a time away (seconds above 0, or with s, m, h or d)"},
-        BadScript{"UnknownDevAction", "dev Win Game",
-                  "demo.txt:1: the developer panel has no action 'win game' (it has prestige, add soft "
-                  "currency, add hard currency, build all, complete tutorial, play monster fight, play coconut "
-                  "slice, play fishing)"},
+        BadScript{
+            "UnknownDevAction", "dev Win Game",
+            "demo.txt:1: the developer panel has no action 'win game' (it has prestige, add soft "
+            "currency, add hard currency, build all, complete tutorial, play monster fight, play coconut "
+            "slice, play fishing)"},
         BadScript{"ShotIntoAnotherFolder", "shot ../main",
                   "demo.txt:1: '../main' is not a picture name (letters, digits, '_' and '-')"},
         BadScript{"LoadingAfterTheStart", "wait intro\nstart loading",

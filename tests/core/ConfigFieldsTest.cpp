@@ -3,7 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "core/config/JsonDirectReader.h"
 #include "core/config/JsonFields.h"
 #include "tests/core/ConfigTestSupport.h"
 
@@ -158,6 +161,104 @@ TEST_F(ConfigFieldsTest, UnknownMembersAreRejectedOnlyWhenAsked) {
     EXPECT_EQ(Read(sample, R"({"nested": {"lable": "typo"}})", {.rejectUnknownMembers = true}),
               "nested.lable: no such field");
 }
+
+// Every field set, so that a text read into a fresh sample shows what it changed.
+Sample FilledSample() {
+    Sample sample;
+    sample.flag = true;
+    sample.tiny = -128;
+    sample.huge = std::numeric_limits<uint64_t>::max();
+    sample.timer = 0.1f;
+    sample.amount = 1.0 / 3.0;
+    sample.text = "Belo's \"hut\"\n";
+    sample.nested = {4, "deep"};
+    sample.levels = {3, 1, 2};
+    sample.steps = {{2, "a"}, {3, "b"}};
+    sample.byId[9] = {9, "last"};
+    sample.byId[5] = {6, "first"};
+    sample.note = "a note";
+    auto coins = std::make_unique<TestCoinReward>();
+    coins->amount = 12.5;
+    coins->item.id = 77;
+    sample.reward = std::move(coins);
+    sample.rewards.push_back(std::make_unique<TestShipReward>());
+    sample.item.id = 42;
+    return sample;
+}
+
+TEST_F(ConfigFieldsTest, ASavedSampleIsReadStraightFromItsTextToTheSameValues) {
+    Sample original = FilledSample();
+    const std::string written = Write(original);
+    Sample copy;
+    ASSERT_TRUE(field::ReadJsonTextDirectly(written, field::SlotOf(copy), {}));
+    EXPECT_EQ(Write(copy), written);
+}
+
+struct SameRead {
+    const char* json;
+    // Whether the text is read straight into the fields rather than through its document tree.
+    bool direct;
+};
+
+// Texts the direct reader takes and texts it leaves to the full reader: either way a read leaves the sample,
+// the error and the repaired fields exactly as reading the document tree does.
+class ConfigFieldsSameReadTest : public ConfigFieldsTest, public ::testing::WithParamInterface<SameRead> {};
+
+TEST_P(ConfigFieldsSameReadTest, ReadingTheTextLeavesWhatReadingItsTreeLeaves) {
+    const std::string_view json = GetParam().json;
+    Sample direct = FilledSample();
+    EXPECT_EQ(field::ReadJsonTextDirectly(json, field::SlotOf(direct), {}), GetParam().direct);
+
+    std::vector<std::string> repairedByText;
+    std::vector<std::string> repairedByTree;
+    Sample byText = FilledSample();
+    Sample byTree = FilledSample();
+    const std::string textError =
+        field::ReadJsonText(json, field::SlotOf(byText), {.nonFiniteFields = &repairedByText});
+    nlohmann::ordered_json tree;
+    std::string treeError = field::ParseJsonText(json, tree);
+    if (treeError.empty())
+        treeError = field::ReadJson(tree, field::SlotOf(byTree), {.nonFiniteFields = &repairedByTree});
+
+    EXPECT_EQ(textError, treeError);
+    EXPECT_EQ(repairedByText, repairedByTree);
+    if (treeError.empty()) {
+        EXPECT_EQ(Write(byText), Write(byTree));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConfigFieldsSameReadTest,
+    ::testing::Values(
+        SameRead{
+            R"({"flag":false,"count":-3,"wide":-9223372036854775808,"huge":0,"timer":2.5e-3,"amount":12})",
+            true},
+        SameRead{" \n\t{ \"count\" : 4 ,\r\n \"levels\" : [ ] , \"steps\" : [ { } , {\"level\":7} ] } ",
+                 true},
+        SameRead{R"({"timer":"-Infinity","amount":"NaN","nested":{"level":1}})", true},
+        SameRead{
+            R"({"text":null,"byId":{"5":{"label":"new"},"0005":{"level":8},"12":{}},"note":null,"item":null})",
+            true},
+        SameRead{
+            R"({"reward":{"class":"TestShipReward","ships":3},"rewards":[null,{"class":"TestCoinReward"}]})",
+            true},
+        SameRead{R"({"levels":[1,2,3,4],"reward":null})", true},
+        SameRead{R"({"old":[1,{"a":[true,false,null]},"x"],"count":9,"gone":{"b":-1.5e+7}})", true},
+        SameRead{R"({"amount":-0,"text":"tab\there \"quoted\" \\ \/"})", true},
+        // Left to the full reader.
+        SameRead{R"({"timer":1e-400})", false},
+        SameRead{R"({"reward":{"ships":3,"class":"TestShipReward"}})", false},
+        SameRead{R"({"count":1,"flag":true})", false}, SameRead{R"({"count":1,"count":2})", false},
+        SameRead{R"({"doubledCount":5,"count":3})", false}, SameRead{R"({"text":"caf\u00e9"})", false},
+        SameRead{"{\"text\":\"caf\xc3\xa9\"}", false}, SameRead{"{\"text\":\"\xff\"}", false},
+        SameRead{R"({"huge":18446744073709551616})", false}, SameRead{R"({"amount":1e400})", false},
+        SameRead{R"({"count":01})", false}, SameRead{R"({"count":1,})", false},
+        SameRead{R"({"count":1} x)", false}, SameRead{R"({"count":-})", false},
+        SameRead{R"({"count":.5})", false}, SameRead{R"({"flag":tru})", false},
+        SameRead{R"({"levels":[1,]})", false}, SameRead{R"({"nested":{"label":5}})", false},
+        SameRead{R"({"tiny":300})", false}, SameRead{R"({"item":-1})", false},
+        SameRead{R"({"reward":{"class":"Nope"}})", false}, SameRead{"\xef\xbb\xbf{\"count\":2}", false},
+        SameRead{"", false}, SameRead{"[]", false}));
 
 struct BadValue {
     const char* json;

@@ -158,6 +158,32 @@ TEST_F(TweenSequenceTest, CompleteRunsTheRestOfTheTimelineAtOnce) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(TweenSequenceTest, GotoAppliesThatPointForwardByPlayingOnAndBackByReplaying) {
+    Sequence sequence = Sequence::Create()
+                            .Append(Move(x, 0, 10, 1, "A"))
+                            .AppendCallback(Note("between"))
+                            .Append(Move(y, 0, 5, 1, "B"))
+                            .SetDelay(3)
+                            .OnComplete(Note("sequence complete"));
+    sequence.Pause();
+
+    sequence.Goto(1.5f);
+    EXPECT_EQ(x, 10.f) << "the delay is not part of the position";
+    EXPECT_NEAR(y, 2.5f, kClose);
+    sequence.Goto(0.5f);
+    EXPECT_NEAR(x, 5, kClose);
+    EXPECT_EQ(y, 0.f) << "sent back before B, B is back at its start";
+    StepSeconds(1);
+    EXPECT_NEAR(x, 5, kClose) << "paused before, paused after";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "between"), 1) << "the replay did not pass it again";
+
+    sequence.Play();
+    sequence.Goto(9);
+    EXPECT_EQ(y, 5.f);
+    EXPECT_EQ(journal.back(), "sequence complete");
+    EXPECT_FALSE(sequence.IsActive()) << "completed by the seek, the sequence is gone as after a play";
+}
+
 TEST_F(TweenSequenceTest, KillingASequenceKillsItsContent) {
     Sequence inner = Sequence::Create().Append(Move(y, 0, 1, 1, "inner"));
     Sequence outer = Sequence::Create().Append(Move(x, 0, 1, 1, "A")).Append(inner);

@@ -23,7 +23,7 @@ protected:
     RecordingAudio device;
 };
 
-TEST_F(AudioInGameTest, TheIslandIsSilentWhileItLoadsAndItsMusicStartsWhenTheIntroEnds) {
+TEST_F(AudioInGameTest, TheIslandIsSilentWhileItLoadsAndItsMusicAndTheSeaStartWhenTheIntroEnds) {
     StartGame();
 
     const std::vector<float>& master = device.MasterVolumes();
@@ -33,6 +33,7 @@ TEST_F(AudioInGameTest, TheIslandIsSilentWhileItLoadsAndItsMusicStartsWhenTheInt
     EXPECT_FLOAT_EQ(device.MasterVolume(), 1);
     EXPECT_TRUE(Played("effects/world_intro"));
     EXPECT_EQ(device.LoopClip(engine::AudioGroup::Music), "music/island_theme");
+    EXPECT_EQ(device.LoopClip(engine::AudioGroup::Ambience), "ambience/ocean");
 
     StepSeconds(1.2);
     const auto music = device.AudibleLoops(engine::AudioGroup::Music);

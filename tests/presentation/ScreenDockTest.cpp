@@ -166,6 +166,22 @@ TEST_F(ScreenDockTest, TheShipListShowsThePortShipsQuickestFirstWithTheTimeEachS
     EXPECT_EQ(dock.txtCrew->DisplayedText(), "Free crew 0/2");
 }
 
+TEST_F(ScreenDockTest, EachShipRowGrowsToItsSizeEveryTimeTheListOpens) {
+    player->ships.AddNewShip(kSloop);
+    Open(WindowID::Expeditions);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening == 1 ? "first opening" : "opened again");
+        Tap(Startable(0).btnSelect->Owner());
+        ASSERT_TRUE(manager->IsOpened(WindowID::ShipListPopup));
+        StepSeconds(0.05);
+        for (const auto& row : shipList->list->slots) EXPECT_LT(row->GetTransform().localScale.x, 0.97f);
+        StepSeconds(1);
+        for (const auto& row : shipList->list->slots) EXPECT_FLOAT_EQ(row->GetTransform().localScale.x, 1);
+        manager->Close(WindowID::ShipListPopup, true);
+        StepSeconds(1);
+    }
+}
+
 TEST_F(ScreenDockTest, EveryShipTheFreeCrewCanSailIsSelectableAndTheOthersSayWhyNot) {
     // Three crew: after a two-crew ship sails, the one-crew raft still can, the other two-crew ship can't.
     Expeditions().level = 2;

@@ -5,10 +5,14 @@
 
 #include "core/Events.h"
 #include "core/GM.h"
+#include "core/audio/AudioEntry.h"
+#include "core/config/ConfigManager.h"
 #include "core/config/GameConfig.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/AudioWrapper.h"
 #include "presentation/screens/ShopPanel.h"
 #include "presentation/screens/UINoCurrencyPopup.h"
 #include "presentation/ui/MButton.h"
@@ -16,6 +20,7 @@
 #include "presentation/ui/effects/SkillEffect.h"
 #include "presentation/ui/effects/UIEffectManager.h"
 #include "tests/presentation/ScreenPanelTest.h"
+#include "tests/support/RecordingAudio.h"
 
 namespace {
 
@@ -70,6 +75,26 @@ TEST_F(ScreenEffectsTest, AnUnlockedSkillShowsItsCardWithItsIconTitleAndStat) {
     EXPECT_EQ(effects.skillEffect->txtStat->DisplayedText(), "Every building produces 10% more.");
     EXPECT_EQ(effects.skillEffect->icon->sprite, "icons/skills/sturdy_foundations");
     EXPECT_FALSE(Shown(EffectType::TimeWarp));
+}
+
+TEST_F(ScreenEffectsTest, TheCardSoundsTheUnlockEachTimeItComesUp) {
+    RecordingAudio device;
+    auto& sound = engine::SceneManager::CreateObject("AudioManager");
+    AudioWrapper& wrapper = sound.AddComponent<AudioWrapper>();
+    sound.AddComponent<AudioManager>();
+    const AudioEntry* unlocked = wrapper.Find("skillUnlocked");
+    ASSERT_NE(unlocked, nullptr);
+    ASSERT_FALSE(unlocked->clips.empty());
+    device.AddClip(unlocked->clips.front(), 0.5);
+    Step();
+
+    Unlock(kSturdyFoundations);
+    StepSeconds(kEffectsEnd);
+    Unlock(kQuickCrews);
+
+    EXPECT_EQ(device.OneShots().size(), 2u);
+    for (const RecordingAudio::OneShot& shot : device.OneShots())
+        EXPECT_EQ(shot.clip, unlocked->clips.front());
 }
 
 TEST_F(ScreenEffectsTest, TheCardFadesInStaysAndHidesByItself) {

@@ -151,6 +151,76 @@ TEST_F(UIAnimSequenceTest, APreloadEndsThePlayAtOnceWithoutItsCallbacks) {
     EXPECT_FALSE(panel.ActiveSelf());
 }
 
+// A grow of 0.5 s with a turn of 1 s joined to it, then the child shown a quarter second after the turn
+// and an event with it: the timeline of the seek cases.
+class UIAnimSequenceSeekTest : public UIAnimSequenceTest {
+protected:
+    UIAnimSequenceSeekTest() {
+        UIAnimSequenceStep grow = Step(SequenceTypes::Scale, FlowTypes::Append, 0.5f);
+        grow.Scale = {2, 2, 1};
+        grow.Ease = engine::Ease::Linear;
+        UIAnimSequenceStep turn = Step(SequenceTypes::Rotate, FlowTypes::Join, 1);
+        turn.Rotation = 90;
+        turn.Ease = engine::Ease::Linear;
+        sequence.Steps = {grow, turn, Step(SequenceTypes::Show, FlowTypes::Append, 0, 0.25f),
+                          EventStep(FlowTypes::Join, 0.25f, eventsAt)};
+    }
+
+    std::vector<double> eventsAt;
+};
+
+TEST_F(UIAnimSequenceSeekTest, ASeekLeavesEveryTargetAsThePlayWouldAtThatTime) {
+    struct Case {
+        const char* what;
+        float time;
+        float scale;
+        float rotation;
+        bool shown;
+    };
+    // One after the other on the same timeline, so the seeks go forward, back and past the end.
+    const Case cases[] = {
+        {"into the grow and its joined turn", 0.25f, 1.5f, 22.5f, false},
+        {"on, past the grow, into the rest of the turn", 0.75f, 2, 67.5f, false},
+        {"past the show", 1.5f, 2, 90, true},
+        {"back before the show: the replay hides the child again", 0.25f, 1.5f, 22.5f, false},
+        {"back to the start", 0, 1, 0, false},
+        {"past the end", 5, 2, 90, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sequence.SetPosition(c.time);
+        Step();
+        EXPECT_NEAR(child.GetTransform().localScale.x, c.scale, 1e-3);
+        EXPECT_NEAR(child.GetTransform().localRotation, c.rotation, 1e-3);
+        EXPECT_EQ(child.ActiveSelf(), c.shown);
+        EXPECT_FALSE(sequence.IsPlaying()) << "a sequence never started stays paused";
+    }
+    EXPECT_TRUE(eventsAt.empty()) << "a seek runs no event";
+    EXPECT_EQ(completions, 0) << "nor the completion";
+}
+
+TEST_F(UIAnimSequenceSeekTest, APlayingSequencePlaysOnFromWhereItWasSent) {
+    sequence.StartSeq();
+    Play(0.1);
+    sequence.SetPosition(1);
+    EXPECT_NEAR(child.GetTransform().localRotation, 90, 1e-3);
+    EXPECT_FALSE(child.ActiveSelf());
+    EXPECT_TRUE(sequence.IsPlaying());
+
+    Play(0.2);
+    EXPECT_FALSE(child.ActiveSelf());
+    Play(0.1);
+    EXPECT_TRUE(child.ActiveSelf()) << "shown a quarter second after the seek";
+    EXPECT_EQ(eventsAt.size(), 1u) << "the event runs when the play passes it";
+    EXPECT_EQ(completions, 1);
+
+    // Sent back after the end, the timeline holds there until it is started again.
+    sequence.SetPosition(0.5f);
+    Play(1);
+    EXPECT_NEAR(child.GetTransform().localRotation, 45, 1e-3);
+    EXPECT_FALSE(sequence.IsPlaying());
+}
+
 }  // namespace
 
 namespace {

@@ -39,7 +39,7 @@
 namespace {
 
 constexpr uint64_t kFishingHut = 638400000000003001;
-constexpr int kWindowIds = 45;
+constexpr int kWindowIds = 46;
 
 // The whole game for a player past the tutorial, with no mini-game offered unless a test asks for one; every
 // finger goes through the input queue onto what the screen shows.
@@ -226,6 +226,15 @@ const WayOut kWaysOut[] = {
      "Ok"},
     {"Settings", WindowID::Settings, [](auto& game) { game.TapOpener(WindowID::Settings); }, "Close"},
     {"Leaderboards", WindowID::Leaderboards, [](auto& game) { game.TapOpener(WindowID::Leaderboards); },
+     "Close"},
+    {"Statistics", WindowID::Statistics,
+     [](auto& game) { game.OpenerThenControl(WindowID::Leaderboards, WindowID::Leaderboards, "Statistics"); },
+     "Close"},
+    {"FishCollection", WindowID::FishCollection,
+     [](auto& game) {
+         game.OpenerThenControl(WindowID::Leaderboards, WindowID::Leaderboards, "Statistics");
+         game.TapControl(WindowID::Statistics, "FishCollection");
+     },
      "Close"},
     {"OfflineStorage", WindowID::OfflineIncomeStorage,
      [](auto& game) { game.TapOpener(WindowID::OfflineIncomeStorage); }, "Close"},

@@ -55,7 +55,10 @@ TEST(FrameCpuMeterTest, TheWarmUpFramesAreLeftOutOfTheMedian) {
 
 class ScriptedPanTest : public HeadlessEngineTest {};
 
-TEST_F(ScriptedPanTest, TwoFingersGoDownOnTheMiddleAndMoveTogetherEveryFrame) {
+// Low in the window, on open ground below the buildings, and put down afresh for each circle: fingers held
+// since the loading screen or the intro covered the map would stay the interface's for good.
+TEST_F(ScriptedPanTest, TwoFingersGoDownLowInTheWindowMoveTogetherAndComeDownAgainEachCircle) {
+    constexpr int kFramesPerCircle = 120;
     ScriptedPan pan;
     const Vec2 screen{400, 800};
 
@@ -64,9 +67,10 @@ TEST_F(ScriptedPanTest, TwoFingersGoDownOnTheMiddleAndMoveTogetherEveryFrame) {
     ASSERT_EQ(engine::Input::Fingers().size(), 2u);
     const Vec2 first = engine::Input::Fingers()[0].screenPosition;
     const Vec2 second = engine::Input::Fingers()[1].screenPosition;
-    EXPECT_NEAR((first.x + second.x) / 2, screen.x / 2, 1e-3f);
-    EXPECT_NEAR(first.y, screen.y / 2, 1e-3f);
-    EXPECT_NEAR(second.y, screen.y / 2, 1e-3f);
+    const double downAt = engine::Input::Fingers()[0].startTime;
+    EXPECT_NEAR((first.x + second.x) / 2, screen.x * 0.6f, 1e-3f);
+    EXPECT_NEAR(first.y, screen.y * 0.8f, 1e-3f);
+    EXPECT_NEAR(second.y, screen.y * 0.8f, 1e-3f);
 
     for (int frame = 0; frame < 10; ++frame) {
         pan.Step(screen);
@@ -78,4 +82,14 @@ TEST_F(ScriptedPanTest, TwoFingersGoDownOnTheMiddleAndMoveTogetherEveryFrame) {
     EXPECT_GT(firstMoved.Length(), 10.f);
     EXPECT_NEAR(firstMoved.x, secondMoved.x, 1e-3f);
     EXPECT_NEAR(firstMoved.y, secondMoved.y, 1e-3f);
+    EXPECT_EQ(engine::Input::Fingers()[0].startTime, downAt);
+
+    for (int frame = 11; frame <= kFramesPerCircle; ++frame) {
+        pan.Step(screen);
+        Step();
+    }
+    ASSERT_EQ(engine::Input::Fingers().size(), 2u);
+    EXPECT_GT(engine::Input::Fingers()[0].startTime, downAt) << "the fingers came down again";
+    EXPECT_NEAR(engine::Input::Fingers()[0].screenPosition.x, first.x, 1e-3f);
+    EXPECT_NEAR(engine::Input::Fingers()[1].screenPosition.y, second.y, 1e-3f);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "presentation/buildings/BuildingComponent.h"
 #include "presentation/buildings/UIBuildingBuy.h"
@@ -171,6 +173,35 @@ TEST_F(TutorialPlayTest, ANewPlayerFollowsThePointerThroughEveryStepAndTheGameOp
     engine->SetPaused(false);
     StepSeconds(2);
     EXPECT_TRUE(App::Windows->IsOpened(WindowID::OfflineIncomePopup));
+}
+
+TEST_F(TutorialPlayTest, TheTaskBarComesInGlowsWhenItsTaskIsDoneAndGoesOutBeforeTheNextComesIn) {
+    ASSERT_TRUE(WaitForStep(Type::BuildFirstBuilding));
+    const engine::SceneObject& bar = *Tutorial().taskBar;
+    const engine::SceneObject& glow = *Tutorial().taskCompletePs;
+    const auto opacity = [&bar] { return bar.GetComponent<engine::CanvasGroup>()->alpha; };
+    Step(2);
+    EXPECT_FLOAT_EQ(opacity(), 1);
+    EXPECT_FLOAT_EQ(bar.GetTransform().localScale.x, 1);
+    EXPECT_FALSE(glow.ActiveSelf());
+
+    ASSERT_TRUE(PlayUntilDone(false));
+    bool glowed = false;
+    float faintest = 1;
+    const auto onTheFirstStep = [] { return !Current() || Current()->type == Type::BuildFirstBuilding; };
+    for (int frame = 0; frame < 10 * 60 && onTheFirstStep(); ++frame) {
+        Step();
+        glowed = glowed || glow.ActiveSelf();
+        faintest = std::min(faintest, opacity());
+    }
+    ASSERT_TRUE(Current() && Current()->type == Type::CollectToUpgrade);
+    EXPECT_TRUE(glowed) << "the finished bar glows";
+    EXPECT_LT(faintest, 0.05f) << "and goes out before the next task";
+    EXPECT_FALSE(glow.ActiveSelf());
+
+    StepSeconds(TutorialComponent::kShowSeconds + 0.05);
+    EXPECT_FLOAT_EQ(opacity(), 1) << "the next task's bar has come in";
+    EXPECT_FLOAT_EQ(bar.GetTransform().localScale.x, 1);
 }
 
 }  // namespace

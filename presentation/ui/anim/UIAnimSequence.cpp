@@ -144,6 +144,17 @@ void UIAnimSequence::Skip(bool withCallbacks) {
     muted_ = false;
 }
 
+void UIAnimSequence::SetPosition(float time) {
+    if (!sequence_.IsActive()) {
+        Cache();
+        Build();
+        sequence_.Pause();
+    }
+    seeking_ = true;
+    sequence_.Goto(time);
+    seeking_ = false;
+}
+
 void UIAnimSequence::Reset() {
     sequence_.Kill();
     sequence_ = {};
@@ -167,6 +178,12 @@ void UIAnimSequence::Reset() {
 std::function<void()> UIAnimSequence::Quiet(std::function<void()> action) {
     return [self = engine::Ref<UIAnimSequence>(this), action = std::move(action)] {
         if (self && !self->muted_) action();
+    };
+}
+
+std::function<void()> UIAnimSequence::Happening(std::function<void()> action) {
+    return [self = engine::Ref<UIAnimSequence>(this), action = std::move(action)] {
+        if (self && !self->muted_ && !self->seeking_) action();
     };
 }
 
@@ -199,8 +216,8 @@ void UIAnimSequence::Build() {
         AddCallbacks(step, groupStart + step.Delay);
     }
     sequence_.SetLoops(Loops, LoopType).SetDelay(Delay).SetUnscaledTime(IsIndependentUpdate);
-    sequence_.OnStart(Quiet([this] { Events.OnSequenceStart.Raise(); }));
-    sequence_.OnComplete(Quiet([this] { Events.OnSequenceComplete.Raise(); }));
+    sequence_.OnStart(Happening([this] { Events.OnSequenceStart.Raise(); }));
+    sequence_.OnComplete(Happening([this] { Events.OnSequenceComplete.Raise(); }));
 }
 
 // The first step of the list that animates a property of an object sets where that property starts, each
@@ -378,6 +395,9 @@ void UIAnimSequence::AddCallbacks(UIAnimSequenceStep& step, float at) {
     const auto insert = [this, at](std::function<void()> action) {
         sequence_.InsertCallback(at, Quiet(std::move(action)));
     };
+    const auto insertHappening = [this, at](std::function<void()> action) {
+        sequence_.InsertCallback(at, Happening(std::move(action)));
+    };
     if (object && Has(type, SequenceTypes::Show))
         insert([object] {
             if (object) object->SetActive(true);
@@ -399,8 +419,8 @@ void UIAnimSequence::AddCallbacks(UIAnimSequenceStep& step, float at) {
             if (object) object->GetTransform().localScale = cached.scale;
         });
     if (object && Has(type, SequenceTypes::Sequence))
-        insert([object, tag = step.SequenceTag] {
+        insertHappening([object, tag = step.SequenceTag] {
             if (object) PlaySequence(*object.Get(), tag);
         });
-    if (Has(type, SequenceTypes::Event) && step.Event) insert(step.Event);
+    if (Has(type, SequenceTypes::Event) && step.Event) insertHappening(step.Event);
 }

@@ -58,6 +58,11 @@ public:
                                                      const std::string& tag);
     // Plays to the end at once without any callback, leaving the object shown or hidden.
     void PreloadSequence(bool deactivateAfter);
+    // Sends the timeline `time` seconds into its play, with every target as the play leaves it there; a
+    // playing sequence plays on from there. Events, triggered sequences and the start and completion
+    // callbacks run only when played through, never on a seek. A sequence never played is built first,
+    // paused.
+    void SetPosition(float time);
     bool IsPlaying() const { return sequence_.IsPlaying(); }
     // Ends the play now; without callbacks no show, hide, event or completion runs on the way.
     void Skip(bool withCallbacks);
@@ -76,12 +81,16 @@ private:
     void Prepare(std::map<const engine::SceneObject*, uint32_t>& prepared, UIAnimSequenceStep& step);
     void AddTweens(UIAnimSequenceStep& step);
     void AddCallbacks(UIAnimSequenceStep& step, float at);
-    // A callback of the timeline that stays silent while the play is skipped without callbacks.
+    // A callback of the timeline that sets a target's state: silent while the play is skipped without
+    // callbacks.
     std::function<void()> Quiet(std::function<void()> action);
+    // A callback that makes something happen: silent on a skip without callbacks and on a seek.
+    std::function<void()> Happening(std::function<void()> action);
 
     engine::Sequence sequence_;
     engine::Subscription disableOnComplete_;
     bool isCached_ = false;
     bool starting_ = false;
     bool muted_ = false;
+    bool seeking_ = false;
 };

@@ -3,8 +3,12 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/App.h"
+#include "core/audio/AudioEntry.h"
+#include "core/config/ConfigManager.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/audio/AudioPlayer.h"
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
 #include "presentation/ui/effects/SkillEffect.h"
@@ -121,6 +126,15 @@ UIEffect& BuildTimeWarp(engine::SceneObject& canvas) {
     return effect;
 }
 
+// The authored sound of that name, or none.
+ConfigRef<AudioEntry> AuthoredSound(std::string_view name) {
+    if (!App::Configs) return {};
+    for (AudioEntry* entry : App::Configs->GetAll<AudioEntry>()) {
+        if (entry->name == name) return entry;
+    }
+    return {};
+}
+
 // A dimmed screen with a card in the middle: the skill's icon on a round tile, its title and its stat.
 constexpr engine::Vec2 kCardSize{860, 760};
 constexpr float kCardShownSeconds = 1.8f;
@@ -128,6 +142,7 @@ constexpr float kCardShownSeconds = 1.8f;
 UIEffect& BuildSkillCard(engine::SceneObject& canvas, SkillEffect*& card) {
     UIEffect& effect = EffectRoot(canvas, "Skill Unlocked", EffectType::SkillUnlocked);
     engine::SceneObject& root = effect.Owner();
+    root.AddComponent<AudioPlayer>().audioEntry = AuthoredSound("skillUnlocked");
     Fill(root, "Dim", engine::Color{0, 0, 0, 0.55f});
     engine::SceneObject& panel = Shape(root, "Card", ui::Centered(kCardSize), kPanel, kCornerRadius).Owner();
     Shape(panel, "Header", ui::Pinned({0.5f, 1}, {}, {kCardSize.x, 140}), kPanelHeader, kCornerRadius);
