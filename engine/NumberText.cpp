@@ -147,7 +147,9 @@ std::optional<Real> ParseReal(std::string_view text) {
     errno = 0;
     const Real value = Read<Real>(terminated.c_str(), &end);
     if (end != terminated.c_str() + terminated.size()) return std::nullopt;
-    if (errno == ERANGE && std::isinf(value)) return std::nullopt;
+    // Out of range, as std::from_chars has it: too large, or too small for anything but zero (a subnormal
+    // value is in range).
+    if (errno == ERANGE && (std::isinf(value) || value == 0)) return std::nullopt;
     return value;
 }
 

@@ -117,6 +117,8 @@ TEST(NumberTextTest, ReadsTheWholeTextAsFromCharsDoes) {
         {"0x10", std::nullopt},
         {"abc", std::nullopt},
         {"1e999", std::nullopt},
+        {"1e-400", std::nullopt},
+        {"5e-324", 5e-324},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::ParseReal<double>(c.text), c.value) << '"' << c.text << '"';
