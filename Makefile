@@ -91,3 +91,22 @@ sound-capture: build
 .PHONY: web-libraries
 web-libraries:
 	@JOBS=$(JOBS) bash scripts/web/libraries.sh
+
+# The game for the browser in build/web/game (index.html and what it loads). The page carries the sounds the
+# desktop build renders; Emscripten's JavaScript optimiser finds Debian's acorn through NODE_PATH.
+.PHONY: web web-serve web-test
+web: web-libraries
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS) --target pelloran_sounds
+	@cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# Serves the page on 127.0.0.1:8080 (WEB_PORT) for a browser on this machine.
+WEB_PORT ?= 8080
+web-serve: web
+	python3 -m http.server --bind 127.0.0.1 --directory build/web/game $(WEB_PORT)
+
+# Plays the page in Debian's headless Chromium by touch: taps accept the privacy window and buy a building, a
+# reload finds the save. Shots go to build/web/test/. About a minute; not part of .ci/run.
+web-test: web
+	@bash scripts/web/test.sh

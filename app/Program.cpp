@@ -17,8 +17,8 @@
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
-#include "presentation/loading/LoadingPanel.h"
 #include "presentation/PresentationContentTypes.h"
+#include "presentation/loading/LoadingPanel.h"
 #include "presentation/scenes/GameplayScene.h"
 #include "tools/debug/DeveloperTools.h"
 
@@ -79,7 +79,8 @@ int RunProgram(const std::vector<std::string>& arguments) {
             return 1;
         }
     }
-    engine::Engine engine(std::move(backend));
+    // On the heap: in the browser, Run hands the loop to the page and main's stack is not kept.
+    const auto engine = std::make_unique<engine::Engine>(std::move(backend));
     engine::Application::EnableDeveloperTools(DeveloperToolsAskedFor(options));
     InstallPlayerEconomy();
     InstallDeveloperTools();
@@ -92,6 +93,6 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     InstallScreenshotMode();
     InstallMonkeyMode();
-    engine.Run(options.frameLimit);
+    engine->Run(options.frameLimit);
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "core/WindowID.h"
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -101,14 +101,6 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-template <class Number>
-std::optional<Number> ReadNumber(std::string_view word) {
-    Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-    return value;
-}
-
 template <class Entry, std::size_t N>
 const Entry* FindEntry(const Entry (&table)[N], std::string_view key) {
     const auto found = std::find_if(std::begin(table), std::end(table),
@@ -147,7 +139,7 @@ private:
     bool Usage(const std::string& usage) { return Fail("'" + words_[0] + "' takes " + usage); }
 
     bool Frames(const std::string& word, int& frames) {
-        const std::optional<int> value = ReadNumber<int>(word);
+        const std::optional<int> value = engine::ParseNumber<int>(word);
         if (!value || *value < 1)
             return Fail("'" + word + "' is not a number of frames (a whole number from 1)");
         frames = *value;
@@ -156,16 +148,16 @@ private:
 
     bool Point(const std::string& x, const std::string& y, engine::Vec2& point) {
         for (const std::string& word : {x, y}) {
-            const std::optional<float> value = ReadNumber<float>(word);
+            const std::optional<float> value = engine::ParseNumber<float>(word);
             if (!value || !std::isfinite(*value))
                 return Fail("'" + word + "' is not a screen position (reference units of 1080 × 1920)");
         }
-        point = {*ReadNumber<float>(x), *ReadNumber<float>(y)};
+        point = {*engine::ParseNumber<float>(x), *engine::ParseNumber<float>(y)};
         return true;
     }
 
     bool Positive(std::string_view word, double& amount) {
-        const std::optional<double> value = ReadNumber<double>(word);
+        const std::optional<double> value = engine::ParseNumber<double>(word);
         if (!value || !std::isfinite(*value) || *value <= 0) return false;
         amount = *value;
         return true;
@@ -199,7 +191,7 @@ private:
             step_.target.kind = ScenarioTarget::Kind::TutorialPointer;
             return true;
         }
-        if (words_.size() == 3 && ReadNumber<float>(words_[1]))
+        if (words_.size() == 3 && engine::ParseNumber<float>(words_[1]))
             return Point(words_[1], words_[2], step_.target.point);
         return NamedTarget(0, usage);
     }
@@ -208,7 +200,7 @@ private:
         const std::string usage =
             "x0 y0 x1 y1 frames, or building <number or title> frames, or pointer frames";
         step_.kind = ScenarioStep::Kind::Swipe;
-        if (words_.size() == 6 && ReadNumber<float>(words_[1])) {
+        if (words_.size() == 6 && engine::ParseNumber<float>(words_[1])) {
             return Point(words_[1], words_[2], step_.target.point) &&
                    Point(words_[3], words_[4], step_.swipeEnd) && Frames(words_[5], step_.frames);
         }

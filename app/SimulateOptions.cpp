@@ -1,23 +1,16 @@
 #include "app/SimulateOptions.h"
 
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <map>
 
-namespace {
+#include "engine/NumberText.h"
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+namespace {
 
 bool IsValidStopCondition(std::string_view condition) {
     if (condition.starts_with("prestige-level=")) {
-        const auto level = ParseNumber<int>(condition.substr(15));
+        const auto level = engine::ParseNumber<int>(condition.substr(15));
         return level && *level > 0;
     }
     return condition.starts_with("bought=") && condition.size() > 7;
@@ -34,7 +27,7 @@ std::optional<int> ParseSimulatedDuration(std::string_view text) {
         unit = found->second;
         text.remove_suffix(1);
     }
-    const auto count = ParseNumber<int64_t>(text);
+    const auto count = engine::ParseNumber<int64_t>(text);
     if (!count || *count <= 0 || *count > std::numeric_limits<int>::max() / unit) return std::nullopt;
     return static_cast<int>(*count * unit);
 }
@@ -52,7 +45,7 @@ SimulateParseResult ParseSimulateArguments(const std::vector<std::string>& argum
     const std::map<std::string, Reader, std::less<>> valued = {
         {"--speed",
          [&](const std::string& value) -> std::string {
-             const auto speed = ParseNumber<float>(value);
+             const auto speed = engine::ParseNumber<float>(value);
              if (!speed || !(*speed > 0) || *speed > 10000)
                  return "--speed needs a number above 0 (at most 10000)";
              options.speed = *speed;
@@ -60,7 +53,7 @@ SimulateParseResult ParseSimulateArguments(const std::vector<std::string>& argum
          }},
         {"--session-minutes",
          [&](const std::string& value) -> std::string {
-             const auto minutes = ParseNumber<int>(value);
+             const auto minutes = engine::ParseNumber<int>(value);
              if (!minutes || *minutes <= 0)
                  return "--session-minutes needs a whole number of minutes above 0";
              options.sessionMinutes = *minutes;
@@ -83,12 +76,12 @@ SimulateParseResult ParseSimulateArguments(const std::vector<std::string>& argum
          }},
         {"--seed",
          [&](const std::string& value) -> std::string {
-             options.seed = ParseNumber<uint64_t>(value);
+             options.seed = engine::ParseNumber<uint64_t>(value);
              return options.seed ? "" : "--seed needs a whole number";
          }},
         {"--jobs",
          [&](const std::string& value) -> std::string {
-             const auto jobs = ParseNumber<int>(value);
+             const auto jobs = engine::ParseNumber<int>(value);
              if (!jobs || *jobs <= 0 || *jobs > 256) return "--jobs needs a whole number from 1 to 256";
              options.jobs = *jobs;
              return {};

@@ -89,7 +89,8 @@ void WaitForOne(std::vector<Variant*>& running) {
     do {
         ended = waitpid(-1, &status, 0);
     } while (ended < 0 && errno == EINTR);
-    const auto found = std::ranges::find(running, ended, &Variant::process);
+    const auto found = std::find_if(running.begin(), running.end(),
+                                    [ended](const Variant* variant) { return variant->process == ended; });
     if (found == running.end()) {
         if (ended < 0) running.clear();
         return;
@@ -189,13 +190,17 @@ std::string ComparisonTable(const std::vector<std::string>& names,
         for (const auto& milestone : report["milestones"]) {
             const std::string kind = milestone["kind"], name = milestone["name"];
             const std::tuple key{kind, name, ++seen[{kind, name}]};
-            if (std::ranges::find(milestones, key) == milestones.end()) milestones.push_back(key);
+            if (std::find(milestones.begin(), milestones.end(), key) == milestones.end())
+                milestones.push_back(key);
         }
     }
     for (const auto& [kind, name, occurrence] : milestones) {
         const std::string label = (kind == "prestige" ? "prestige to island " + name : "bought " + name) +
                                   (occurrence > 1 ? " (" + std::to_string(occurrence) + ")" : "");
-        row(label, [&](const nlohmann::json& report) { return Cell(report, kind, name, occurrence); });
+        // Captured by name: clang 14 (the browser build's) can't capture structured bindings.
+        row(label, [&kind = kind, &name = name, occurrence = occurrence](const nlohmann::json& report) {
+            return Cell(report, kind, name, occurrence);
+        });
     }
     int longest = 0;
     for (const nlohmann::json& report : reports)

@@ -26,7 +26,8 @@ public:
         if (skills != skillsRevision_ || bonuses != bonusesRevision_) {
             onceActing_.assign(App::Player->skills.OwnedMods().begin(),
                                App::Player->skills.OwnedMods().end());
-            std::ranges::copy(App::Player->BonusMods(), std::back_inserter(onceActing_));
+            const std::span<const OwnedMod> bonus = App::Player->BonusMods();
+            onceActing_.insert(onceActing_.end(), bonus.begin(), bonus.end());
             skillsRevision_ = skills;
             bonusesRevision_ = bonuses;
         }

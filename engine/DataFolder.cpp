@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/DataFolderPersist.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
         ::fsync(folder);
         ::close(folder);
     }
+    PersistDataFolder();
     return true;
 }
 

@@ -129,15 +129,6 @@ void Engine::Step() {
     if (backend_->HasDisplay()) backend_->Present(*this);
 }
 
-void Engine::Run(std::optional<int64_t> frameLimit) {
-    int64_t frames = 0;
-    while (!quitRequested_ && (!frameLimit || frames < *frameLimit)) {
-        Step();
-        ++frames;
-    }
-    Shutdown();
-}
-
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

@@ -54,7 +54,8 @@ std::vector<AchievementRow> DescribeAchievements(AchievementManager& achievement
     std::vector<AchievementRow> rows;
     for (const Achievement* achievement : achievements.GetAllData(AchievementManager::kAllRecords))
         rows.push_back(DescribeRow(*achievement));
-    std::ranges::stable_sort(
-        rows, [](const AchievementRow& a, const AchievementRow& b) { return a.progress > b.progress; });
+    std::stable_sort(rows.begin(), rows.end(), [](const AchievementRow& a, const AchievementRow& b) {
+        return a.progress > b.progress;
+    });
     return rows;
 }

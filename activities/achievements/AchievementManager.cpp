@@ -45,7 +45,8 @@ void AchievementManager::Claim(uint64_t id) {
 }
 
 bool AchievementManager::AnyToClaim() const {
-    return std::ranges::any_of(data, [](const auto& entry) { return entry.second.CanBeClaimed(); });
+    return std::any_of(data.begin(), data.end(),
+                       [](const auto& entry) { return entry.second.CanBeClaimed(); });
 }
 
 void AchievementManager::OnGeneratorUpgraded(uint64_t generatorId) {

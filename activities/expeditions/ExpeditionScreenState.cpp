@@ -8,6 +8,7 @@
 #include "core/Epoch.h"
 #include "core/IntExtensions.h"
 #include "core/NumberUtils.h"
+#include "engine/Ordering.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ std::vector<Expedition*> StartableExpeditions(ExpeditionsManager& expeditions) {
     std::erase_if(items, [](const Expedition* record) {
         return record->state != ExpeditionState::NotStarted || !ExpeditionsManager::IsUnlocked(*record);
     });
-    std::ranges::stable_sort(items, {}, [](const Expedition* record) {
-        const ExpeditionConfig* config = record->Config();
-        return config ? config->duration : 0;
-    });
+    std::stable_sort(items.begin(), items.end(), engine::ByKey([](const Expedition* record) {
+                         const ExpeditionConfig* config = record->Config();
+                         return config ? config->duration : 0;
+                     }));
     return items;
 }
 
@@ -47,9 +48,9 @@ std::vector<Ship*> ShipsForSelectedExpedition(ExpeditionsManager& expeditions, S
     const uint64_t selected = expeditions.selectedExpeditionID;
     if (selected == 0) return {};
     std::vector<Ship*> items = ships.GetAvailable();
-    std::ranges::stable_sort(items, {}, [&expeditions, selected](const Ship* ship) {
-        return expeditions.GetDurationForShip(selected, ship->id);
-    });
+    std::stable_sort(items.begin(), items.end(), engine::ByKey([&expeditions, selected](const Ship* ship) {
+                         return expeditions.GetDurationForShip(selected, ship->id);
+                     }));
     return items;
 }
 

@@ -245,7 +245,7 @@ bool ExpeditionsManager::IsCompleted(uint64_t id) {
 }
 
 bool ExpeditionsManager::AreAllExpeditionsComplete() {
-    return std::ranges::all_of(data, [](const auto& entry) {
+    return std::all_of(data.begin(), data.end(), [](const auto& entry) {
         return entry.second.state == ExpeditionState::Completed || !IsUnlocked(entry.second);
     });
 }
@@ -256,8 +256,9 @@ bool ExpeditionsManager::IsUnlocked(const Expedition& record) {
 }
 
 bool ExpeditionsManager::IsAnyToClaim() {
-    return std::ranges::any_of(
-        data, [](const auto& entry) { return entry.second.state == ExpeditionState::ReadyForClaim; });
+    return std::any_of(data.begin(), data.end(), [](const auto& entry) {
+        return entry.second.state == ExpeditionState::ReadyForClaim;
+    });
 }
 
 std::vector<Expedition*> ExpeditionsManager::GetExpeditionsInProgress() {

@@ -17,6 +17,10 @@ const FishingConfig* Fishing() {
     return App::Configs ? App::Configs->Get<FishingConfig>() : nullptr;
 }
 
+auto NamedAs(std::string_view fishName) {
+    return [fishName](const FishCollection::Caught& entry) { return entry.name == fishName; };
+}
+
 }  // namespace
 
 void FishCollection::Caught::DescribeFields(FieldVisitor& fields) {
@@ -35,7 +39,7 @@ void FishCollection::Initialize() {
 
 void FishCollection::Record(std::string_view fishName) {
     if (fishName.empty()) return;
-    const auto found = std::ranges::find(caught, fishName, &Caught::name);
+    const auto found = std::find_if(caught.begin(), caught.end(), NamedAs(fishName));
     if (found == caught.end()) {
         caught.push_back({std::string(fishName), 1});
     } else if (found->count < std::numeric_limits<int>::max()) {
@@ -45,7 +49,7 @@ void FishCollection::Record(std::string_view fishName) {
 }
 
 int FishCollection::Count(std::string_view fishName) const {
-    const auto found = std::ranges::find(caught, fishName, &Caught::name);
+    const auto found = std::find_if(caught.begin(), caught.end(), NamedAs(fishName));
     return found == caught.end() ? 0 : found->count;
 }
 
@@ -55,7 +59,7 @@ int FishCollection::KindsCaught() const {
     // A kind the content lists twice still counts once.
     std::vector<std::string_view> kinds;
     for (const FishingConfig::Fish& fish : fishing->fishes) {
-        if (Count(fish.name) > 0 && std::ranges::find(kinds, fish.name) == kinds.end())
+        if (Count(fish.name) > 0 && std::find(kinds.begin(), kinds.end(), fish.name) == kinds.end())
             kinds.push_back(fish.name);
     }
     return static_cast<int>(kinds.size());
@@ -89,7 +93,7 @@ void FishCollection::BringIntoRange() {
         }
         KeepSavedInRange(entry.count, 0, std::numeric_limits<int>::max(),
                          "[Fishing] The count of '" + entry.name + "'");
-        const auto same = std::ranges::find(kept, entry.name, &Caught::name);
+        const auto same = std::find_if(kept.begin(), kept.end(), NamedAs(entry.name));
         if (same == kept.end()) {
             kept.push_back(std::move(entry));
             continue;

@@ -24,7 +24,7 @@ FishCollectionPage DescribeFishCollection(const FishCollection& collection) {
     const FishingConfig* fishing = App::Configs ? App::Configs->Get<FishingConfig>() : nullptr;
     std::vector<std::string> listed;
     for (const FishingConfig::Fish& fish : fishing ? fishing->fishes : std::vector<FishingConfig::Fish>{}) {
-        if (std::ranges::find(listed, fish.name) != listed.end()) continue;
+        if (std::find(listed.begin(), listed.end(), fish.name) != listed.end()) continue;
         listed.push_back(fish.name);
         const int count = collection.Count(fish.name);
         FishCollectionEntry entry{fish.name, count > 0 ? fish.name : "?", count > 0, "Not caught yet"};

@@ -113,9 +113,11 @@ engine::Routine MiniGameMonsterFight::Prepare() {
     if (App::Windows) {
         windowsToShowAfterGame_ = App::Windows->GetOpenedWindows();
         std::vector<WindowID> toClose;
-        std::ranges::copy_if(windowsToShowAfterGame_, std::back_inserter(toClose), [this](WindowID id) {
-            return std::ranges::find(windowsToStay, id) == windowsToStay.end();
-        });
+        std::copy_if(windowsToShowAfterGame_.begin(), windowsToShowAfterGame_.end(),
+                     std::back_inserter(toClose), [this](WindowID id) {
+                         return std::find(windowsToStay.begin(), windowsToStay.end(), id) ==
+                                windowsToStay.end();
+                     });
         App::Windows->CloseWindows(toClose);
     }
     co_await engine::WaitSeconds{0.5f};

@@ -35,7 +35,7 @@ bool MiniGamesManager::CanPlay() const {
 
 void MiniGamesManager::Play(uint64_t id) {
     if (isPlaying_) return;
-    auto found = std::ranges::find_if(miniGames, [id](const engine::Ref<MiniGame>& game) {
+    auto found = std::find_if(miniGames.begin(), miniGames.end(), [id](const engine::Ref<MiniGame>& game) {
         return game && game->Config() && game->Config()->id == id;
     });
     if (found == miniGames.end()) {

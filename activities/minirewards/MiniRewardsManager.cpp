@@ -57,8 +57,8 @@ void SeeOff(const MiniRewardComponent& spot, bool collected) {
 }  // namespace
 
 void MiniRewardsManager::Add(MiniRewardComponent& spot) {
-    const bool listed =
-        std::ranges::any_of(miniRewards, [&spot](const auto& known) { return known.Get() == &spot; });
+    const bool listed = std::any_of(miniRewards.begin(), miniRewards.end(),
+                                    [&spot](const auto& known) { return known.Get() == &spot; });
     if (!listed) miniRewards.emplace_back(&spot);
 }
 

@@ -47,7 +47,7 @@ QuestRow DescribeRow(const Quest& quest) {
 QuestPopupState DescribeQuestPopup(QuestsManager& quests, int secondsToReset) {
     QuestPopupState popup;
     std::vector<Quest*> ordered = quests.GetAllData(QuestsManager::kAllRecords);
-    std::ranges::stable_sort(ordered, [](const Quest* a, const Quest* b) {
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Quest* a, const Quest* b) {
         if (ListRank(a->state) != ListRank(b->state)) return ListRank(a->state) < ListRank(b->state);
         return a->Progress() > b->Progress();
     });

@@ -75,8 +75,9 @@ bool QuestsManager::IsCompleted(uint64_t id) {
 }
 
 int QuestsManager::GetCurrentMainRewardProgressValue() const {
-    return static_cast<int>(std::ranges::count_if(
-        data, [](const auto& entry) { return entry.second.state == QuestState::Completed; }));
+    return static_cast<int>(std::count_if(data.begin(), data.end(), [](const auto& entry) {
+        return entry.second.state == QuestState::Completed;
+    }));
 }
 
 int QuestsManager::GetTargetMainRewardProgressValue() const {
@@ -90,8 +91,8 @@ float QuestsManager::GetMainRewardProgress() const {
 }
 
 bool QuestsManager::AnyQuestsToClaim() const {
-    return std::ranges::any_of(
-        data, [](const auto& entry) { return entry.second.state == QuestState::RewardsToClaim; });
+    return std::any_of(data.begin(), data.end(),
+                       [](const auto& entry) { return entry.second.state == QuestState::RewardsToClaim; });
 }
 
 void QuestsManager::ClearAllData() {

@@ -58,7 +58,9 @@ void PlayStatistics::Initialize() {
 }
 
 double PlayStatistics::BestCoins(uint64_t miniGameId) const {
-    const auto found = std::ranges::find(bestRounds, miniGameId, &BestRound::miniGameId);
+    const auto found =
+        std::find_if(bestRounds.begin(), bestRounds.end(),
+                     [miniGameId](const BestRound& round) { return round.miniGameId == miniGameId; });
     return found == bestRounds.end() ? 0 : found->coins;
 }
 
@@ -82,7 +84,9 @@ void PlayStatistics::EndRound(uint64_t miniGameId) {
     Count(&Counts::miniGamesPlayed);
     const double won = inRound_ ? roundCoins_ : 0;
     inRound_ = false;
-    const auto found = std::ranges::find(bestRounds, miniGameId, &BestRound::miniGameId);
+    const auto found =
+        std::find_if(bestRounds.begin(), bestRounds.end(),
+                     [miniGameId](const BestRound& round) { return round.miniGameId == miniGameId; });
     if (found == bestRounds.end()) {
         bestRounds.push_back({miniGameId, won});
     } else {

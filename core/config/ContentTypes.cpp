@@ -54,6 +54,6 @@ void RegisterContentTypes() {
 }
 
 void AddContentTypes(void (*registerKinds)()) {
-    if (std::ranges::find(AddedRegistrations(), registerKinds) == AddedRegistrations().end())
-        AddedRegistrations().push_back(registerKinds);
+    auto& added = AddedRegistrations();
+    if (std::find(added.begin(), added.end(), registerKinds) == added.end()) added.push_back(registerKinds);
 }

@@ -1,11 +1,13 @@
 #include "core/config/JsonDirectReader.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/NumberText.h"
 
 namespace field {
 namespace {
@@ -415,8 +417,9 @@ private:
     // The whole token as a number; false when it doesn't fit (the full reader then decides).
     template <class Number>
     static bool Convert(std::string_view text, Number& number) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        return error == std::errc() && end == text.data() + text.size();
+        const std::optional<Number> parsed = engine::ParseNumber<Number>(text);
+        if (parsed) number = *parsed;
+        return parsed.has_value();
     }
 
     std::string PathText() const {

@@ -10,6 +10,7 @@
 
 #include "core/config/JsonDirectReader.h"
 #include "engine/JsonLimits.h"
+#include "engine/NumberText.h"
 
 namespace field {
 namespace {
@@ -258,11 +259,7 @@ private:
 
 // The shortest decimal that reads back as the same float, so 0.1f is written 0.1.
 double ShortestOf(float number) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, number);
-    double widened = number;
-    if (error == std::errc()) std::from_chars(text, end, widened);
-    return widened;
+    return engine::ParseReal<double>(engine::ShortestText(number)).value_or(number);
 }
 
 Json WriteSlot(const Slot& slot);

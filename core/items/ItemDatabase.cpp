@@ -16,7 +16,8 @@ ItemDatabase::ItemDatabase(const ConfigManager* registry) {
 }
 
 ItemConfig* ItemDatabase::Get(uint64_t id) const {
-    auto found = std::ranges::find_if(configs, [id](const ItemConfig* config) { return config->id == id; });
+    auto found = std::find_if(configs.begin(), configs.end(),
+                              [id](const ItemConfig* config) { return config->id == id; });
     if (found != configs.end()) return *found;
     Log::Err("[Items] No item has the id " + std::to_string(id));
     return nullptr;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/JsonFields.h"
+#include "engine/NumberText.h"
 
 namespace save {
 namespace {
@@ -32,7 +33,7 @@ void AppendReal(std::string& out, Real number) {
         out += number > 0 ? "\"Infinity\"" : "\"-Infinity\"";
     } else {
         const std::size_t start = out.size();
-        AppendNumber(out, number);
+        out += engine::ShortestText(number);
         if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
     }
 }

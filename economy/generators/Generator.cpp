@@ -55,8 +55,9 @@ int Generator::LevelsToBuy(UpgradeAmount amount, double budget) const {
 
 int Generator::GetSubLevel() const {
     const std::vector<LevelThreshold>& thresholds = Thresholds();
-    return static_cast<int>(std::ranges::count_if(
-        thresholds, [this](const LevelThreshold& threshold) { return threshold.level <= level; }));
+    return static_cast<int>(
+        std::count_if(thresholds.begin(), thresholds.end(),
+                      [this](const LevelThreshold& threshold) { return threshold.level <= level; }));
 }
 
 Generator::SubLevelInfo Generator::GetSubLevelInfo() const {
@@ -70,7 +71,8 @@ Generator::SubLevelInfo Generator::GetSubLevelInfo() const {
 }
 
 bool Generator::IsBonusLevel(LevelThreshold::Type type, const Generator& generator) {
-    return std::ranges::any_of(Thresholds(), [&](const LevelThreshold& threshold) {
+    const std::vector<LevelThreshold>& thresholds = Thresholds();
+    return std::any_of(thresholds.begin(), thresholds.end(), [&](const LevelThreshold& threshold) {
         return threshold.level == generator.level && threshold.type == type;
     });
 }

@@ -7,6 +7,7 @@
 
 #include "economy/modifiers/EconomyInputs.h"
 #include "economy/modifiers/Mod.h"
+#include "engine/Ordering.h"
 #include "engine/Time.h"
 
 namespace {
@@ -19,7 +20,9 @@ public:
         const auto index = static_cast<std::size_t>(type);
         if (!IsGeneratorModType(type)) return byType_[index];
         const auto& buildings = byBuilding_[index];
-        const auto found = std::ranges::lower_bound(buildings, generatorId, {}, &BuildingFactor::generatorId);
+        const auto found = std::lower_bound(
+            buildings.begin(), buildings.end(), generatorId,
+            [](const BuildingFactor& building, uint64_t id) { return building.generatorId < id; });
         return found != buildings.end() && found->generatorId == generatorId ? found->factor : 1;
     }
 
@@ -116,7 +119,7 @@ private:
 
     // One entry per building, by id, holding the product of that building's modifiers.
     static void MergeByBuilding(std::vector<BuildingFactor>& buildings) {
-        std::ranges::sort(buildings, {}, &BuildingFactor::generatorId);
+        std::sort(buildings.begin(), buildings.end(), engine::ByKey(&BuildingFactor::generatorId));
         auto kept = buildings.begin();
         for (auto next = buildings.begin(); next != buildings.end(); ++next) {
             if (next != kept && next->generatorId == kept->generatorId) {

@@ -7,6 +7,7 @@
 
 #include "core/App.h"
 #include "economy/balance/BalanceConfig.h"
+#include "engine/Ordering.h"
 #include "engine/Time.h"
 
 namespace {
@@ -25,7 +26,8 @@ public:
         Refresh();
         const auto& steps = steps_[Index(type)];
         const auto reached =
-            std::ranges::upper_bound(steps, level, {}, [](const Step& step) { return step.level; });
+            std::upper_bound(steps.begin(), steps.end(), level,
+                             [](int reachedLevel, const Step& step) { return reachedLevel < step.level; });
         return reached == steps.begin() ? 1 : std::prev(reached)->factor;
     }
 
@@ -53,7 +55,7 @@ private:
         if (built_ && thresholds == source_) return;
         source_ = thresholds;
         sorted_ = thresholds;
-        std::ranges::sort(sorted_, {}, &LevelThreshold::level);
+        std::sort(sorted_.begin(), sorted_.end(), engine::ByKey(&LevelThreshold::level));
         for (auto& steps : steps_) steps.clear();
         for (const LevelThreshold& threshold : sorted_) {
             auto& steps = steps_[Index(threshold.type)];

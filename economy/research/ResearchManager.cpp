@@ -67,8 +67,9 @@ std::vector<Research*> ResearchManager::GetAvailable() {
 }
 
 bool ResearchManager::IsAnyResearchAvailableToBuy() {
-    return std::ranges::any_of(GetAvailable(),
-                               [](const Research* research) { return research->CanBeBought(); });
+    const std::vector<Research*> available = GetAvailable();
+    return std::any_of(available.begin(), available.end(),
+                       [](const Research* research) { return research->CanBeBought(); });
 }
 
 void ResearchManager::ClearAllData() {

@@ -5,6 +5,7 @@
 #include "core/Events.h"
 #include "economy/modifiers/ModFactors.h"
 #include "economy/research/ResearchManager.h"
+#include "engine/Ordering.h"
 
 ResearchPriceOrder::ResearchPriceOrder()
     : contentChanged_(Events::OnConfigsUpdated.Add([this] { stale_ = true; })) {}
@@ -43,7 +44,8 @@ void ResearchPriceOrder::Sort(ResearchManager& researches) {
         if (research.Config() && !research.IsMaxed())
             byPrice_.push_back({&research, research.BuyPrice(), research.Materials()});
     }
-    std::ranges::stable_sort(byPrice_, {}, [](const ResearchOffer& offer) { return offer.price.amount; });
+    std::stable_sort(byPrice_.begin(), byPrice_.end(),
+                     engine::ByKey([](const ResearchOffer& offer) { return offer.price.amount; }));
     researches_ = &researches;
     modifiers_ = ModFactors::Revision();
     stale_ = false;

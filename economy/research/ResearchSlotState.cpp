@@ -66,7 +66,7 @@ std::vector<Research*> ResearchListItems(ResearchManager& researches) {
     std::vector<Entry> entries;
     for (Research* research : researches.GetAvailable())
         entries.push_back({research, research->CanBeBought(), research->BuyPrice().amount});
-    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.affordable != b.affordable) return a.affordable;
         return a.price < b.price;
     });

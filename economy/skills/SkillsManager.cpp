@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Events.h"
+#include "engine/Ordering.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ std::vector<Skill*> SkillsManager::SkillsIn(SkillCategory category) {
         const SkillConfig* config = skill.Config();
         if (config && config->category == category) tree.push_back(&skill);
     }
-    std::ranges::stable_sort(tree, {}, [](const Skill* skill) { return skill->Config()->orderPriority; });
+    std::stable_sort(tree.begin(), tree.end(),
+                     engine::ByKey([](const Skill* skill) { return skill->Config()->orderPriority; }));
     return tree;
 }
 

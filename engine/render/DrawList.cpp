@@ -184,8 +184,11 @@ bool DrawList::Same(const DrawList& a, const Command& ca, const DrawList& b, con
             return ca.rect == cb.rect && ca.value == cb.value;
         case Kind::Circle:
             return ca.from == cb.from && ca.value == cb.value;
-        case Kind::Polygon:
-            return std::ranges::equal(a.Points(ca), b.Points(cb));
+        case Kind::Polygon: {
+            const std::span<const Vec2> pointsA = a.Points(ca);
+            const std::span<const Vec2> pointsB = b.Points(cb);
+            return std::equal(pointsA.begin(), pointsA.end(), pointsB.begin(), pointsB.end());
+        }
         case Kind::Line:
             return ca.from == cb.from && ca.to == cb.to && ca.value == cb.value;
         case Kind::Text:

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/routine/Coroutine.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ struct WaitWhile {
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -63,7 +64,7 @@ struct Routine::promise_type {
 
     struct HandBack {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle self) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle self) noexcept;
         void await_resume() noexcept {}
     };
     struct WaitAwaiter {
@@ -76,12 +77,12 @@ struct Routine::promise_type {
         Routine nested;
         promise_type& promise;
         bool await_ready() const noexcept { return !nested.handle_; }
-        std::coroutine_handle<> await_suspend(Handle caller) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle caller) noexcept;
         void await_resume();
     };
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     HandBack final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }

@@ -195,14 +195,14 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::promise_type::HandBack::await_suspend(Handle self) noexcept {
+coro::coroutine_handle<> Routine::promise_type::HandBack::await_suspend(Handle self) noexcept {
     promise_type& promise = self.promise();
-    if (!promise.caller) return std::noop_coroutine();
+    if (!promise.caller) return coro::noop_coroutine();
     promise.run->innermost = promise.caller;
     return promise.caller;
 }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle awaiting) noexcept {
+coro::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle awaiting) noexcept {
     promise_type& nestedPromise = nested.handle_.promise();
     nestedPromise.caller = awaiting;
     nestedPromise.run = promise.run;

@@ -3,12 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/sdl/FrameWait.h"
 
 namespace engine::sdl {
 namespace {
@@ -35,13 +34,9 @@ double FramePacer::BeginFrame() {
         lastFrameStart_ = now;
         return 1.0 / (target > 0 ? target : 60);
     }
-    if (target > 0) {
-        const double due = *lastFrameStart_ + 1.0 / target - (vsync_ ? kVsyncSlack : 0);
-        if (due > now) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
-            now = clock.MonotonicSeconds();
-        }
-    }
+    const double due = target > 0 ? *lastFrameStart_ + 1.0 / target - (vsync_ ? kVsyncSlack : 0) : now;
+    WaitForNextFrame(due - now);
+    now = clock.MonotonicSeconds();
     const double elapsed = std::clamp(now - *lastFrameStart_, 0.0, kMaxFrameSeconds);
     lastFrameStart_ = now;
     return elapsed;

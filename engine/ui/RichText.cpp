@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/NumberText.h"
+
 namespace engine {
 namespace {
 
@@ -23,13 +25,6 @@ constexpr NamedColor kNamedColors[] = {
     {"white", 0xffffff}, {"black", 0x000000},  {"red", 0xff3b30},    {"green", 0x34c759},
     {"blue", 0x0a84ff},  {"yellow", 0xffd60a}, {"orange", 0xff9f0a}, {"purple", 0xbf5af2},
 };
-
-std::optional<float> ParseNumber(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::optional<int> ParseIndex(std::string_view text) {
     int value = 0;
@@ -108,7 +103,7 @@ private:
         const bool percent = value.ends_with('%');
         if (percent) value.remove_suffix(1);
         if (value.ends_with("px")) value.remove_suffix(2);
-        const std::optional<float> number = ParseNumber(value);
+        const std::optional<float> number = ParseNumber<float>(value);
         if (!number || *number <= 0) return false;
         const float size = percent ? base_.size * *number / 100 : *number;
         return Push("size", [size](RichStyle& style) { style.size = size; });

@@ -64,7 +64,8 @@ void Slider::OnPointerUp(const PointerEvent& event) {
 void Slider::Update() {
     if (!IsDragging()) return;
     const auto& fingers = Input::Fingers();
-    const auto held = std::ranges::find(fingers, finger_, &Finger::id);
+    const auto held = std::find_if(fingers.begin(), fingers.end(),
+                                   [this](const Finger& finger) { return finger.id == finger_; });
     if (held == fingers.end() || !held->isDown || !IsInteractable()) {
         finger_ = -1;
         return;

@@ -47,7 +47,9 @@ AudioEntry* AudioWrapper::Find(std::string_view name) {
 void AudioWrapper::Bind(const ConfigManager& configs) {
     const std::vector<AudioEntry*> authored = configs.GetAll<AudioEntry>();
     for (auto& [name, entry] : Entries()) {
-        const auto found = std::ranges::find(authored, name, &AudioEntry::name);
+        const auto found =
+            std::find_if(authored.begin(), authored.end(),
+                         [wanted = name](const AudioEntry* sound) { return sound->name == wanted; });
         if (found == authored.end()) {
             Log::Wrn("[Audio] No sound is authored for '" + std::string(name) + "'");
             *entry = {};

@@ -7,6 +7,7 @@
 #include "core/Events.h"
 #include "core/GM.h"
 #include "core/WindowID.h"
+#include "engine/Ordering.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -66,7 +67,7 @@ void UpgradePanelFocus::Focus(BuildingComponent* building) {
 void UpgradePanelFocus::Step(int direction) {
     const std::vector<BuildingComponent*> built = BuiltBuildings();
     if (built.empty()) return;
-    const auto at = std::ranges::find(built, focused_.Get());
+    const auto at = std::find(built.begin(), built.end(), focused_.Get());
     const int count = static_cast<int>(built.size());
     const int from = at == built.end() ? 0 : static_cast<int>(at - built.begin());
     const int step = at == built.end() ? 0 : (direction < 0 ? -1 : 1);
@@ -120,7 +121,7 @@ void UpgradePanelFocus::SortPanels() {
         const bool full = upgrade && upgrade->InFull();
         return std::pair{full, panel->GetTransform().localPosition.y};
     };
-    if (std::ranges::is_sorted(panels, {}, order)) return;
-    std::ranges::stable_sort(panels, {}, order);
+    if (std::is_sorted(panels.begin(), panels.end(), engine::ByKey(order))) return;
+    std::stable_sort(panels.begin(), panels.end(), engine::ByKey(order));
     for (engine::SceneObject* panel : panels) panel->SetAsLastSibling();
 }

@@ -1,6 +1,6 @@
 #include "presentation/effects/UIRewardPopup.h"
 
-#include <ranges>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -36,9 +36,9 @@ engine::Signal<>& Queued() {
 }
 
 void Grant(const std::vector<std::shared_ptr<const Reward>>& rewards) {
-    for (const auto& reward : std::views::reverse(rewards)) {
+    std::for_each(rewards.rbegin(), rewards.rend(), [](const auto& reward) {
         if (reward) reward->Execute();
-    }
+    });
 }
 
 }  // namespace

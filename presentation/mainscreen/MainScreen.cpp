@@ -165,7 +165,7 @@ void LetMenuWindowsTakeTurns(engine::SceneObject& windows) {
     windows.GetComponentsInChildren(found, true);
     for (UIWindow* window : found) {
         const auto inMenu = [window](const MenuEntry& entry) { return entry.window == window->id; };
-        if (std::ranges::none_of(kMenu, inMenu)) continue;
+        if (std::none_of(std::begin(kMenu), std::end(kMenu), inMenu)) continue;
         for (const MenuEntry& entry : kMenu)
             if (!inMenu(entry)) window->requiresClosed.push_back(entry.window);
     }

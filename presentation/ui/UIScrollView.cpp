@@ -20,8 +20,9 @@ bool WhollyInside(const engine::Rect& row, const engine::Rect& window) {
 }  // namespace
 
 bool UIScrollView::AnyDrags(int fingerId) {
-    return std::ranges::any_of(engine::SceneManager::FindObjectsOfType<UIScrollView>(),
-                               [fingerId](const UIScrollView* view) { return view->finger_ == fingerId; });
+    const auto views = engine::SceneManager::FindObjectsOfType<UIScrollView>();
+    return std::any_of(views.begin(), views.end(),
+                       [fingerId](const UIScrollView* view) { return view->finger_ == fingerId; });
 }
 
 void UIScrollView::Awake() {
@@ -62,12 +63,12 @@ void UIScrollView::LateUpdate() {
 
 void UIScrollView::FollowTheFinger() {
     const auto& fingers = engine::Input::Fingers();
-    auto held =
-        std::ranges::find_if(fingers, [this](const engine::Finger& finger) { return finger.id == finger_; });
+    auto held = std::find_if(fingers.begin(), fingers.end(),
+                             [this](const engine::Finger& finger) { return finger.id == finger_; });
     if (held == fingers.end()) {
         finger_ = -1;
         const engine::Rect window = engine::RectTransform::PlacementOf(Owner()).rect;
-        held = std::ranges::find_if(fingers, [&window](const engine::Finger& finger) {
+        held = std::find_if(fingers.begin(), fingers.end(), [&window](const engine::Finger& finger) {
             return finger.isDown && finger.swiping && window.Contains(finger.startScreenPosition);
         });
         if (held == fingers.end()) return;

@@ -1,7 +1,6 @@
 #include "presentation/windows/WindowManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/Events.h"
 #include "engine/SceneObject.h"
@@ -48,9 +47,9 @@ bool WindowManager::Open(WindowID id) {
     // The windows it replaces go first: closing the last popup takes the dimmed background away with it.
     const std::vector<WindowID> opened = GetOpenedWindows();
     const std::vector<WindowID>& required = window->requiresClosed;
-    for (WindowID openId : std::views::reverse(opened)) {
-        if (std::ranges::find(required, openId) != required.end()) Close(openId, true);
-    }
+    std::for_each(opened.rbegin(), opened.rend(), [this, &required](WindowID openId) {
+        if (std::find(required.begin(), required.end(), openId) != required.end()) Close(openId, true);
+    });
 
     if (window->type == WindowType::Popup && popupBG) {
         popupBG->SetActive(true);
@@ -127,22 +126,22 @@ std::vector<WindowID> WindowManager::GetOpenedWindows() const {
 }
 
 bool WindowManager::IsOpened(WindowID id) const {
-    return std::ranges::any_of(openedWindows_,
-                               [id](const auto& window) { return window && window->id == id; });
+    return std::any_of(openedWindows_.begin(), openedWindows_.end(),
+                       [id](const auto& window) { return window && window->id == id; });
 }
 
 bool WindowManager::IsAnyTypeOpened(WindowType type) const {
-    return std::ranges::any_of(openedWindows_,
-                               [type](const auto& window) { return window && window->type == type; });
+    return std::any_of(openedWindows_.begin(), openedWindows_.end(),
+                       [type](const auto& window) { return window && window->type == type; });
 }
 
 bool WindowManager::IsAnyOpened(const std::vector<WindowID>& ids) const {
-    return std::ranges::any_of(ids, [this](WindowID id) { return IsOpened(id); });
+    return std::any_of(ids.begin(), ids.end(), [this](WindowID id) { return IsOpened(id); });
 }
 
 UIWindow* WindowManager::Get(WindowID id) const {
-    auto found =
-        std::ranges::find_if(windows_, [id](const auto& window) { return window && window->id == id; });
+    auto found = std::find_if(windows_.begin(), windows_.end(),
+                              [id](const auto& window) { return window && window->id == id; });
     return found == windows_.end() ? nullptr : found->Get();
 }
 
@@ -156,24 +155,19 @@ bool WindowManager::OfferMiniGame(WindowID popup, std::function<void()> onPlayNo
 }
 
 void WindowManager::CloseOpenedPopup() {
-    for (const auto& window : std::views::reverse(openedWindows_)) {
-        if (window && window->type == WindowType::Popup && !window->closeOnPopupBGTapped) {
-            window->OnClickClose();
-            return;
-        }
-    }
+    const auto newest = std::find_if(openedWindows_.rbegin(), openedWindows_.rend(), [](const auto& window) {
+        return window && window->type == WindowType::Popup && !window->closeOnPopupBGTapped;
+    });
+    if (newest != openedWindows_.rend()) (*newest)->OnClickClose();
 }
 
 bool WindowManager::OnBackPressed() {
     if (blockInteraction_) return false;
-    UIWindow* top = nullptr;
-    for (const auto& window : std::views::reverse(openedWindows_)) {
-        if (window && window->type != WindowType::Widget) {
-            top = window.Get();
-            break;
-        }
-    }
-    if (!top) return false;
+    const auto topmost = std::find_if(openedWindows_.rbegin(), openedWindows_.rend(), [](const auto& window) {
+        return window && window->type != WindowType::Widget;
+    });
+    if (topmost == openedWindows_.rend()) return false;
+    UIWindow* top = topmost->Get();
     // Its controls wake when its opening animation ends; until then a back press is as early as a tap.
     if (top->Interactable()) top->OnClickClose();
     return true;
@@ -181,8 +175,9 @@ bool WindowManager::OnBackPressed() {
 
 void WindowManager::UpdatePopupBackground() {
     if (!popupBG || !popupBG->ActiveSelf()) return;
-    auto oldestPopup = std::ranges::find_if(
-        openedWindows_, [](const auto& window) { return window && window->type == WindowType::Popup; });
+    auto oldestPopup = std::find_if(openedWindows_.begin(), openedWindows_.end(), [](const auto& window) {
+        return window && window->type == WindowType::Popup;
+    });
     if (oldestPopup == openedWindows_.end()) {
         popupBG->SetActive(false);
     } else {

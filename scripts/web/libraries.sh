@@ -9,7 +9,7 @@ web="$root/build/web"
 sysroot="$web/sysroot"
 jobs="${JOBS:-$(nproc)}"
 
-packages=(emscripten dpkg-dev cmake ninja-build)
+packages=(emscripten node-acorn dpkg-dev cmake ninja-build nlohmann-json3-dev fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -73,4 +73,11 @@ build_library libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DS
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
     -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
     -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG=ON
+# nlohmann-json is headers only: Debian's own package, headers and CMake files, serves the browser build too.
+if [ ! -f "$sysroot/.nlohmann-json" ]; then
+    mkdir -p "$sysroot/include" "$sysroot/share/cmake"
+    cp -r /usr/include/nlohmann "$sysroot/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$sysroot/share/cmake/"
+    touch "$sysroot/.nlohmann-json"
+fi
 echo "web libraries: ready in $sysroot"

@@ -47,7 +47,8 @@ void Send(std::string_view eventName, std::initializer_list<AnalyticParameter> o
 
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower;
 }
 

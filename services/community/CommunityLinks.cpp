@@ -26,7 +26,7 @@ bool CommunityLinks::IsWebAddress(std::string_view url) {
     } else {
         return false;
     }
-    const bool printable = std::ranges::all_of(url, [](char c) {
+    const bool printable = std::all_of(url.begin(), url.end(), [](char c) {
         const auto code = static_cast<unsigned char>(c);
         return code > 0x20 && code != 0x7f;
     });

@@ -15,7 +15,7 @@
 namespace {
 
 bool IsSafeId(const std::string& id) {
-    return !id.empty() && std::ranges::all_of(id, [](char c) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
     });
 }
@@ -40,13 +40,14 @@ void LocalLeaderboard::Submit(const std::string& userId, double value) {
         Log::Wrn("[Leaderboards] A score of " + std::to_string(value) + " for " + userId + " is refused");
         return;
     }
-    auto known = std::ranges::find(scores_, userId, &LeaderboardScore::userId);
+    auto known = std::find_if(scores_.begin(), scores_.end(),
+                              [&userId](const LeaderboardScore& s) { return s.userId == userId; });
     if (known != scores_.end()) {
         if (known->value >= value) return;
         scores_.erase(known);
     }
-    const auto place =
-        std::ranges::find_if(scores_, [value](const LeaderboardScore& s) { return s.value < value; });
+    const auto place = std::find_if(scores_.begin(), scores_.end(),
+                                    [value](const LeaderboardScore& s) { return s.value < value; });
     scores_.insert(place, {userId, value, NumberUtils::Format(value)});
     Write();
 }
@@ -68,7 +69,8 @@ void LocalLeaderboard::Load() {
         const double value = entry["value"].get<double>();
         scores_.push_back({entry["userId"], value, NumberUtils::Format(value)});
     }
-    std::ranges::stable_sort(scores_, std::ranges::greater{}, &LeaderboardScore::value);
+    std::stable_sort(scores_.begin(), scores_.end(),
+                     [](const LeaderboardScore& a, const LeaderboardScore& b) { return a.value > b.value; });
 }
 
 void LocalLeaderboard::Write() const {

@@ -37,11 +37,11 @@ void NotificationManager::Schedule(std::string_view title, std::string_view desc
 }
 
 void NotificationManager::DeliverDue() {
-    const auto due =
-        std::ranges::partition(waiting_, [](const Scheduled& n) { return !Epoch::HasEnded(n.timestamp); });
-    if (due.empty()) return;
-    for (const Scheduled& notification : due) Deliver(notification);
-    waiting_.erase(due.begin(), due.end());
+    const auto due = std::partition(waiting_.begin(), waiting_.end(),
+                                    [](const Scheduled& n) { return !Epoch::HasEnded(n.timestamp); });
+    if (due == waiting_.end()) return;
+    std::for_each(due, waiting_.end(), Deliver);
+    waiting_.erase(due, waiting_.end());
     Write();
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 bool Plays(const AudioEntry& entry, const std::string& clip) {
-    return !clip.empty() && std::ranges::find(entry.clips, clip) != entry.clips.end();
+    return !clip.empty() && std::find(entry.clips.begin(), entry.clips.end(), clip) != entry.clips.end();
 }
 
 }  // namespace

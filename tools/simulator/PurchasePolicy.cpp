@@ -6,6 +6,7 @@
 #include "economy/generators/Generator.h"
 #include "economy/generators/GeneratorComponent.h"
 #include "economy/generators/GeneratorsManager.h"
+#include "engine/Ordering.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ std::vector<GeneratorComponent*> InOrderPolicy::BuyBuildings(GeneratorsManager& 
 int InOrderPolicy::UpgradeBuildings(GeneratorsManager& generators) {
     const std::vector<GeneratorComponent*> buildings = generators.GetAllComponents();
     const double earning = Economy::EarningPerSecond(false);
-    if (std::ranges::any_of(buildings,
-                            [earning](auto* building) { return IsWorthSavingFor(*building, earning); }))
+    if (std::any_of(buildings.begin(), buildings.end(),
+                    [earning](auto* building) { return IsWorthSavingFor(*building, earning); }))
         return 0;
     int upgrades = 0;
     for (GeneratorComponent* building : buildings) {
@@ -66,7 +67,7 @@ std::vector<PaybackPolicy::Choice> PaybackPolicy::RankChoices(GeneratorsManager&
             choices.push_back({building, true, record->GetUpgradePrice().amount / levelIncome});
         }
     }
-    std::ranges::stable_sort(choices, {}, &Choice::seconds);
+    std::stable_sort(choices.begin(), choices.end(), engine::ByKey(&Choice::seconds));
     return choices;
 }
 

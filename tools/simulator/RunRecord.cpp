@@ -1,18 +1,8 @@
 #include "tools/simulator/RunRecord.h"
 
 #include <algorithm>
-#include <charconv>
 
-namespace {
-
-// The shortest text that reads back as the same number.
-std::string Number(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-}  // namespace
+#include "engine/NumberText.h"
 
 void RunRecord::Clear() {
     *this = RunRecord{};
@@ -42,11 +32,11 @@ std::string RunRecord::TimelineCsv() const {
         "seconds,soft_currency,income_per_second,prestige_points,prestige_level,buildings_bought,"
         "skill_points,researches,longest_wait\n";
     for (const TimelineSample& sample : samples_) {
-        csv += std::to_string(sample.seconds) + ',' + Number(sample.softCurrency) + ',' +
-               Number(sample.incomePerSecond) + ',' + Number(sample.prestigePoints) + ',' +
-               std::to_string(sample.prestigeLevel) + ',' + std::to_string(sample.buildingsBought) + ',' +
-               Number(sample.skillPoints) + ',' + std::to_string(sample.researches) + ',' +
-               std::to_string(sample.longestWait) + '\n';
+        csv += std::to_string(sample.seconds) + ',' + engine::ShortestText(sample.softCurrency) + ',' +
+               engine::ShortestText(sample.incomePerSecond) + ',' +
+               engine::ShortestText(sample.prestigePoints) + ',' + std::to_string(sample.prestigeLevel) +
+               ',' + std::to_string(sample.buildingsBought) + ',' + engine::ShortestText(sample.skillPoints) +
+               ',' + std::to_string(sample.researches) + ',' + std::to_string(sample.longestWait) + '\n';
     }
     return csv;
 }

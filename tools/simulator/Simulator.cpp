@@ -24,6 +24,7 @@
 #include "economy/offline/OfflineIncomePopupState.h"
 #include "economy/research/ResearchManager.h"
 #include "engine/Engine.h"
+#include "engine/Ordering.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "presentation/windows/WindowManager.h"
@@ -264,9 +265,9 @@ void Simulator::RunExpeditions() {
     ExpeditionsManager& expeditions = App::Player->expeditions;
     std::vector<Expedition*> byDuration;
     for (auto& [id, record] : expeditions.data) byDuration.push_back(&record);
-    std::ranges::stable_sort(byDuration, {}, [](const Expedition* record) {
-        return record->Config() ? record->Config()->duration : 0;
-    });
+    std::stable_sort(byDuration.begin(), byDuration.end(), engine::ByKey([](const Expedition* record) {
+                         return record->Config() ? record->Config()->duration : 0;
+                     }));
     for (Expedition* record : byDuration) {
         if (record->state == ExpeditionState::ReadyForClaim) expeditions.ClaimRewards(record->id);
         if (record->state != ExpeditionState::NotStarted || !ExpeditionsManager::IsUnlocked(*record))

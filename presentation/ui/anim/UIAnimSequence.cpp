@@ -312,8 +312,8 @@ void UIAnimSequence::AddTweens(UIAnimSequenceStep& step) {
             for (const auto& [graphic, start] : cached.graphicAlphas) {
                 if (!graphic) continue;
                 add(engine::tween::FromTo(
-                    [graphic](float alpha) {
-                        if (graphic) SetAlpha(*graphic.Get(), alpha);
+                    [fading = graphic](float alpha) {
+                        if (fading) SetAlpha(*fading.Get(), alpha);
                     },
                     from ? end : start, from ? start : end, step.Duration));
             }

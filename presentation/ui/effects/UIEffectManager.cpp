@@ -8,8 +8,9 @@
 #include "presentation/ui/effects/SkillEffect.h"
 
 void UIEffectManager::Play(EffectType type) {
-    auto found = std::ranges::find_if(
-        effects, [type](const engine::Ref<UIEffect>& effect) { return effect && effect->type == type; });
+    auto found = std::find_if(effects.begin(), effects.end(), [type](const engine::Ref<UIEffect>& effect) {
+        return effect && effect->type == type;
+    });
     if (found == effects.end()) {
         Log::Wrn("[UIEffects] There is no effect of kind " + std::to_string(static_cast<int>(type)));
         return;

@@ -1,0 +1,9 @@
+#include "engine/sdl/FrameWait.h"
+
+namespace engine::sdl {
+
+// The browser calls each frame when the display is ready for it (engine/EngineRunBrowser.cpp): nothing is
+// left to wait.
+void WaitForNextFrame(double) {}
+
+}  // namespace engine::sdl
