@@ -647,15 +647,27 @@ def villager_spots(rng, order, points):
     return spots[:5]
 
 
+# The start view (presentation/world/GameplayWorld.cpp) shows the map between the prestige tracker and the
+# menu from y = 4.9 down to y = -5.1; the double-profits boat stands over the lower left beach and the
+# mini-game offers over the right one.
+VIEW_TOP, VIEW_BOTTOM = 4.9, -5.1
+COVERED = [(-4.5, -5.5, -2.1, -2.9), (2.6, -0.6, 4.5, 3.9)]
+
+
+def in_view(r):
+    return r[1] >= VIEW_BOTTOM and r[3] <= VIEW_TOP and not any(overlaps(r, c) for c in COVERED)
+
+
 def treasure_spots(rng, order):
-    """Chests (type 0) and animals (type 1) on the beach, clear of every building's pieces."""
+    """Chests (type 0) and animals (type 1) on the beach, clear of every building's pieces and of the
+    interface over the map."""
     spots = []
     for kind, weight in ((0, 2), (0, 1), (1, 2), (1, 1), (0, 1)):
         for _ in range(5000):
             angle = rng.uniform(0, 2 * math.pi)
             x, y = 3.9 * math.cos(angle), 0.1 + 5.0 * math.sin(angle)
             r = (x - 0.45, y - 0.2, x + 0.45, y + 0.7)
-            if y > 4.6 or not free_of_buildings(r, order) or any(math.hypot(x - sx, y - sy) < 1.4 for _, _, sx, sy in spots):
+            if not in_view(r) or not free_of_buildings(r, order) or any(math.hypot(x - sx, y - sy) < 1.4 for _, _, sx, sy in spots):
                 continue
             spots.append((kind, weight, round(x, 2), round(y, 2)))
             break

@@ -21,6 +21,7 @@ void ExpeditionConfig::DescribeFields(FieldVisitor& fields) {
     fields("duration", duration);
     fields("experience", experience);
     fields("rewards", rewards);
+    fields("requirements", requirements);
 }
 
 bool ExpeditionConfig::Validate(const MasterConfig&, std::string& error) const {

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/config/ScriptableConfig.h"
+#include "core/rewards/RequirementsList.h"
 #include "core/rewards/Reward.h"
 
-// One expedition a ship can sail once a day: how long it takes at speed 1, what the docks learn from it and
-// what it brings home.
+// One expedition a ship can sail once a day: how long it takes at speed 1, what the docks learn from it, what
+// it brings home and when the player first hears of it.
 class ExpeditionConfig : public ScriptableConfig {
 public:
     // Shown in the list and sent with analytics.
@@ -19,6 +20,10 @@ public:
     // Each claim gives the docks twice this much experience.
     double experience = 0;
     std::vector<std::unique_ptr<Reward>> rewards;
+    // What opens the expedition, usually reaching an island; an empty list: open from the start.
+    RequirementsList requirements;
+
+    bool IsUnlocked() const { return requirements.AreMet(); }
 
     // Claims every reward in list order, each the way it is authored to show.
     void ClaimRewards() const;

@@ -25,8 +25,9 @@ std::string Highlighted(const std::string& value) {
 
 std::vector<Expedition*> StartableExpeditions(ExpeditionsManager& expeditions) {
     std::vector<Expedition*> items = expeditions.GetAllData(ExpeditionsManager::kAllRecords);
-    std::erase_if(items,
-                  [](const Expedition* record) { return record->state != ExpeditionState::NotStarted; });
+    std::erase_if(items, [](const Expedition* record) {
+        return record->state != ExpeditionState::NotStarted || !ExpeditionsManager::IsUnlocked(*record);
+    });
     std::ranges::stable_sort(items, {}, [](const Expedition* record) {
         const ExpeditionConfig* config = record->Config();
         return config ? config->duration : 0;

@@ -10,7 +10,7 @@ class ShipManager;
 
 // What the expedition screens show, worked out from the records so that every text can be checked headless.
 
-// The expeditions that can be started today, shortest first.
+// The open expeditions that can be started today, shortest first.
 std::vector<Expedition*> StartableExpeditions(ExpeditionsManager& expeditions);
 
 // The paid reset: offered once every expedition of the day is completed.

@@ -98,6 +98,10 @@ void ExpeditionsManager::StartExpedition(uint64_t expeditionID, uint64_t shipID)
     selectedExpeditionID = 0;
     Expedition* record = GetData(expeditionID);
     if (!record || !HasState(*record, ExpeditionState::NotStarted)) return;
+    if (!IsUnlocked(*record)) {
+        Log::Wrn("[Expeditions] '" + TitleOf(*record) + "' is not open yet; no ship sails");
+        return;
+    }
 
     const Timestamp now = Epoch::Timestamp();
     const int runTime = GetDurationForShip(expeditionID, shipID);
@@ -241,8 +245,14 @@ bool ExpeditionsManager::IsCompleted(uint64_t id) {
 }
 
 bool ExpeditionsManager::AreAllExpeditionsComplete() {
-    return std::ranges::all_of(
-        data, [](const auto& entry) { return entry.second.state == ExpeditionState::Completed; });
+    return std::ranges::all_of(data, [](const auto& entry) {
+        return entry.second.state == ExpeditionState::Completed || !IsUnlocked(entry.second);
+    });
+}
+
+bool ExpeditionsManager::IsUnlocked(const Expedition& record) {
+    const ExpeditionConfig* config = record.Config();
+    return config && config->IsUnlocked();
 }
 
 bool ExpeditionsManager::IsAnyToClaim() {

@@ -73,7 +73,10 @@ public:
     void ResetCompletedForHC();
 
     bool IsCompleted(uint64_t id);
+    // Every open expedition is completed (the ones still locked don't count).
     bool AreAllExpeditionsComplete();
+    // The expedition's requirements are met: it is offered and ships may sail it.
+    static bool IsUnlocked(const Expedition& record);
     bool IsAnyToClaim();
     std::vector<Expedition*> GetExpeditionsInProgress();
 

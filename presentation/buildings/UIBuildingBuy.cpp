@@ -14,8 +14,9 @@
 #include "presentation/buildings/OverlayParts.h"
 
 namespace {
-// 44 points tall on a phone (three reference units a point), what a thumb needs.
-constexpr engine::Vec2 kButtonSize{230, 132};
+// 44 points tall on a phone (three reference units a point), what a thumb needs; narrow enough that the
+// labels of two plots side by side keep a clear gap between them.
+constexpr engine::Vec2 kButtonSize{206, 132};
 // Just below the building's foot.
 constexpr engine::Vec3 kBelowTheFoot{0, -0.25f, 0};
 constexpr char kActiveArt[] = "overlays/buy_button";
@@ -39,7 +40,7 @@ UIBuildingBuy* UIBuildingBuy::Create(engine::SceneObject& parent) {
     buy.click_ = root.AddComponent<engine::Button>().onClick.Add([&buy] {
         if (BuildingComponent* target = buy.building.Get()) target->TryBuy();
     });
-    buy.priceText = &overlay_parts::Label(root, "Price", {0, 6}, {210, 70}, 44, building_palette::kWhite);
+    buy.priceText = &overlay_parts::Label(root, "Price", {0, 6}, {190, 70}, 44, building_palette::kWhite);
     buy.priceText->richText = true;
     return &buy;
 }

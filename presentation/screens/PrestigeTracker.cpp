@@ -18,7 +18,9 @@
 #include "presentation/windows/WindowManager.h"
 
 namespace {
-constexpr engine::Vec2 kSize{620, 200};
+// Wide enough for the longest island title ("Volcano Crown - Last island") beside the button, and clear of
+// the offline storage chest on its right.
+constexpr engine::Vec2 kSize{680, 200};
 constexpr engine::Vec2 kBarSize{400, 40};
 }  // namespace
 
@@ -106,7 +108,7 @@ UIPrestigeTracker& BuildPrestigeTracker(engine::SceneObject& hud) {
                             engine::Color::FromRgb(0x0b2238, 0.85f), kCornerRadius);
     panel.Owner().SetActive(false);
     auto& tracker = panel.Owner().AddComponent<UIPrestigeTracker>();
-    tracker.txtLevel = &ui::Label(panel.Owner(), "Level", ui::Pinned({0, 1}, {24, -12}, {420, 60}), "",
+    tracker.txtLevel = &ui::Label(panel.Owner(), "Level", ui::Pinned({0, 1}, {24, -12}, {480, 60}), "",
                                   kCaptionSize, kWhite, engine::TextAlign::Left);
     auto& track = ui::Panel(panel.Owner(), "Bar", ui::Pinned({0, 1}, {24, -84}, kBarSize), kTopBar, 20);
     auto& fill = ui::Node(track.Owner(), "Fill", ui::Pinned({0, 0.5f}, {0, 0}, kBarSize));

@@ -25,10 +25,14 @@
 namespace {
 
 constexpr float kStartZoomSize = 7.9f;
+// The island's centre stands this far below the middle of the screen, so the part of the map between the
+// prestige tracker and the menu holds every building's price label and claim bubble (scripts/islands.py
+// places them within that band).
+constexpr float kStartViewHeight = 0.85f;
 
 CameraController& BuildCameraRig(engine::Scene& scene) {
     engine::SceneObject& rig = scene.CreateObject("Camera Rig");
-    rig.GetTransform().localPosition = {0, -0.15f, 10};
+    rig.GetTransform().localPosition = {0, kStartViewHeight, 10};
     auto& controller = rig.AddComponent<CameraController>();
     // In the upgrade mode the focused panel stands over its building: the camera looks a little above it.
     controller.windowsToOffset = {WindowID::BuildingUpgrade};

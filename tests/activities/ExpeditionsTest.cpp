@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/expeditions/DockPanelState.h"
+#include "activities/expeditions/ExpeditionScreenState.h"
 #include "tests/activities/ActivitiesIsland.h"
 
 namespace {
@@ -347,6 +348,57 @@ TEST_F(ExpeditionsTest, WithNoExpeditionsConfiguredAllAreComplete) {
     ExpeditionsManager none(ships, player->inventory, [] { return 0; });
     EXPECT_TRUE(none.AreAllExpeditionsComplete());
     EXPECT_FALSE(expeditions().AreAllExpeditionsComplete());
+}
+
+// The island with a third expedition that opens only on the second island.
+class LockedExpeditionTest : public ActivitiesIsland {
+protected:
+    static constexpr uint64_t kFarShoals = 63;
+
+    LockedExpeditionTest()
+        : ActivitiesIsland(std::string(kContent) + R"(,
+            {"class": "ExpeditionConfig", "id": 63, "name": "Far shoals", "title": "Far Shoals",
+             "duration": 900, "experience": 1, "rewards": [],
+             "requirements": {"requirements": [{"class": "PrestigeLevelRequirement", "level": 2}]}})") {}
+
+    bool Offered(uint64_t id) {
+        for (const Expedition* record : StartableExpeditions(expeditions()))
+            if (record->id == id) return true;
+        return false;
+    }
+
+    void SailAndClaim(uint64_t id) {
+        expeditions().StartExpedition(id, kSloop);
+        PassSeconds(3600);
+        RunEndCheck();
+        expeditions().ClaimRewards(id);
+    }
+};
+
+TEST_F(LockedExpeditionTest, AnExpeditionOfALaterIslandIsNeitherOfferedNorSailedNorAwaited) {
+    EXPECT_TRUE(Offered(kCove));
+    EXPECT_FALSE(Offered(kFarShoals));
+
+    expeditions().StartExpedition(kFarShoals, kRaft);
+    EXPECT_EQ(Record(kFarShoals).state, ExpeditionState::NotStarted);
+    EXPECT_EQ(ShipRecord(kRaft).expeditionID, 0u) << "the raft stays in port";
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "'Far Shoals' is not open yet"));
+
+    SailAndClaim(kCove);
+    SailAndClaim(kReef);
+    EXPECT_TRUE(expeditions().AreAllExpeditionsComplete()) << "the paid reset is offered without it";
+}
+
+TEST_F(LockedExpeditionTest, ReachingItsIslandOpensIt) {
+    player->prestige.level = 2;
+
+    EXPECT_TRUE(Offered(kFarShoals));
+    SailAndClaim(kCove);
+    SailAndClaim(kReef);
+    EXPECT_FALSE(expeditions().AreAllExpeditionsComplete());
+    SailAndClaim(kFarShoals);
+    EXPECT_EQ(Record(kFarShoals).state, ExpeditionState::Completed);
+    EXPECT_TRUE(expeditions().AreAllExpeditionsComplete());
 }
 
 // The island on 2038-01-18 at 22:13:20 UTC: the next daily reset, 04:00 on the 19th, lies past the last

@@ -60,9 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, SavedRangeTest,
     ::testing::Values(
         OutOfRange{"/prestige/level", -5, 1, "[Prestige] The prestige level was saved at -5; it is 1 now"},
-        // Past the seventh island each asks twice the last; from level 987 on no number holds the points.
-        OutOfRange{"/prestige/level", 1000000000, 987,
-                   "[Prestige] The prestige level was saved at 1000000000; it is 987 now"},
+        // Past the seventh island each asks twice the last (3.8e13); from level 986 on no number holds the
+        // points.
+        OutOfRange{"/prestige/level", 1000000000, 986,
+                   "[Prestige] The prestige level was saved at 1000000000; it is 986 now"},
         OutOfRange{"/prestige/multiplier", 0.0, 1.0,
                    "[Prestige] The prestige multiplier was saved at 0; it is 1 now"},
         OutOfRange{"/prestige/collectedAmount", -3.0, 0.0,

@@ -269,7 +269,8 @@ void Simulator::RunExpeditions() {
     });
     for (Expedition* record : byDuration) {
         if (record->state == ExpeditionState::ReadyForClaim) expeditions.ClaimRewards(record->id);
-        if (record->state != ExpeditionState::NotStarted) continue;
+        if (record->state != ExpeditionState::NotStarted || !ExpeditionsManager::IsUnlocked(*record))
+            continue;
         if (Ship* ship = expeditions.QuickestShipThatCanSail(record->id))
             expeditions.StartExpedition(record->id, ship->id);
     }
