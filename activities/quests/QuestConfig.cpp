@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/App.h"
+#include "core/Player.h"
+
 void QuestConfig::DescribeFields(FieldVisitor& fields) {
     ScriptableConfig::DescribeFields(fields);
     fields("title", title);
@@ -18,6 +21,10 @@ bool QuestConfig::Validate(const MasterConfig&, std::string& error) const {
 void MiniRewardQuestConfig::DescribeFields(FieldVisitor& fields) {
     QuestConfig::DescribeFields(fields);
     fields("type", type);
+}
+
+bool ResearchsQuestConfig::CanBeDone() const {
+    return !App::Player || !App::Player->researches.GetAvailable().empty();
 }
 
 void QuestsConfig::DescribeFields(FieldVisitor& fields) {

@@ -24,6 +24,8 @@ public:
     double target = 1;
 
     virtual bool Counts(const QuestEvent& event) const = 0;
+    // Whether the player can still reach the target today; a quest that can't is left out of the day's set.
+    virtual bool CanBeDone() const { return true; }
 
     void DescribeFields(FieldVisitor& fields) override;
     bool Validate(const MasterConfig& content, std::string& error) const override;
@@ -54,12 +56,13 @@ public:
     void DescribeFields(FieldVisitor& fields) override;
 };
 
-// Counts every completed research.
+// Counts every completed research; there is none to complete once the island's researches are all bought.
 class ResearchsQuestConfig : public QuestConfig {
 public:
     bool Counts(const QuestEvent& event) const override {
         return event.source == QuestSource::ResearchComplete;
     }
+    bool CanBeDone() const override;
 };
 
 // The day's quest set as a whole: the main reward, claimed once every quest of the day is claimed.

@@ -47,6 +47,7 @@ QuestRow DescribeRow(const Quest& quest) {
 QuestPopupState DescribeQuestPopup(QuestsManager& quests, int secondsToReset) {
     QuestPopupState popup;
     std::vector<Quest*> ordered = quests.GetAllData(QuestsManager::kAllRecords);
+    std::erase_if(ordered, [&quests](const Quest* quest) { return !quests.IsOffered(*quest); });
     std::stable_sort(ordered.begin(), ordered.end(), [](const Quest* a, const Quest* b) {
         if (ListRank(a->state) != ListRank(b->state)) return ListRank(a->state) < ListRank(b->state);
         return a->Progress() > b->Progress();

@@ -64,9 +64,15 @@ void QuestsManager::ClaimMainReward() {
 std::vector<Quest*> QuestsManager::GetAvailable() {
     std::vector<Quest*> available;
     for (auto& [id, quest] : data) {
-        if (quest.state != QuestState::Completed) available.push_back(&quest);
+        if (quest.state != QuestState::Completed && IsOffered(quest)) available.push_back(&quest);
     }
     return available;
+}
+
+bool QuestsManager::IsOffered(const Quest& quest) const {
+    if (quest.state != QuestState::InProgress) return true;
+    const QuestConfig* config = quest.Config();
+    return !config || config->CanBeDone();
 }
 
 bool QuestsManager::IsCompleted(uint64_t id) {
@@ -81,7 +87,8 @@ int QuestsManager::GetCurrentMainRewardProgressValue() const {
 }
 
 int QuestsManager::GetTargetMainRewardProgressValue() const {
-    return static_cast<int>(data.Size());
+    return static_cast<int>(std::count_if(data.begin(), data.end(),
+                                          [this](const auto& entry) { return IsOffered(entry.second); }));
 }
 
 float QuestsManager::GetMainRewardProgress() const {

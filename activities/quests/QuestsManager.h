@@ -24,11 +24,15 @@ public:
     // Pays the main reward once every quest of the day is claimed, once a day.
     void ClaimMainReward();
 
+    // The quests of today's set not claimed yet.
     std::vector<Quest*> GetAvailable();
+    // Part of today's set: a quest that was reached stays, one that can no longer be done is left out.
+    bool IsOffered(const Quest& quest) const;
     bool IsCompleted(uint64_t id);
     int GetCurrentMainRewardProgressValue() const;
     int GetTargetMainRewardProgressValue() const;
-    // Claimed quests over all quests; not a number without quests, so the main reward never comes then.
+    // Claimed quests over the quests of today's set; not a number without quests, so the main reward never
+    // comes then.
     float GetMainRewardProgress() const;
     bool AnyQuestsToClaim() const;
 

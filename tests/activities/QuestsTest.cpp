@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -157,6 +158,35 @@ TEST_F(QuestsTest, EachRowShowsWhatItsClaimGrantsAlsoWhenTheRewardFollowsTheInco
         ++claimed;
     }
     EXPECT_EQ(claimed, 2) << "the fixed and the income reward";
+}
+
+TEST_F(QuestsTest, AResearchQuestWithNoResearchLeftIsLeftOutOfTheDayButAReachedOneStays) {
+    // This island has no research to buy: the research quest can't be done today.
+    ASSERT_TRUE(player->researches.GetAvailable().empty());
+    const auto listed = [this] {
+        std::vector<uint64_t> ids;
+        for (const QuestRow& row : DescribeQuestPopup(player->quests, 60).rows) ids.push_back(row.id);
+        return ids;
+    };
+    EXPECT_EQ(std::ranges::count(listed(), kResearchQuest), 0);
+    EXPECT_EQ(DescribeQuestPopup(player->quests, 60).completedText, "Completed: 0/3");
+
+    for (int upgrade = 0; upgrade < 3; ++upgrade) Events::OnGeneratorUpgraded.Raise(1);
+    for (int found = 0; found < 2; ++found) Events::OnMiniRewardFound.Raise(MiniRewardType::Chest);
+    for (int game = 0; game < 3; ++game) Events::OnMiniGameEnded.Raise(1);
+    for (const Quest* quest : player->quests.GetAvailable()) player->quests.Claim(quest->id);
+    EXPECT_TRUE(DescribeQuestPopup(player->quests, 60).mainClaimEnabled);
+    player->quests.ClaimMainReward();
+    EXPECT_EQ(Amount(kGems), 1 + 5) << "the mini-game quest and the main reward";
+
+    // A research quest that was reached (the research bought) is still there to claim.
+    PassSeconds(kSecondsToReset + 1);
+    player->GlobalResetTimestamp();
+    Events::OnResearchComplete.Raise(1);
+    EXPECT_EQ(std::ranges::count(listed(), kResearchQuest), 1);
+    EXPECT_EQ(DescribeQuestPopup(player->quests, 60).completedText, "Completed: 0/4");
+    player->quests.Claim(kResearchQuest);
+    EXPECT_EQ(Amount(kPlanks), 3);
 }
 
 TEST_F(QuestsTest, WithoutQuestsTheMainRewardCanNeverBeClaimed) {

@@ -16,12 +16,14 @@ namespace {
 constexpr uint64_t kGems = 638400000000002002;
 constexpr uint64_t kFindChests = 638400000000015002;
 
-// The daily quests window beside the achievements; "Find 3 chests" pays 2 gems.
+// The daily quests window beside the achievements; "Find 3 chests" pays 2 gems. The tutorial is done, so the
+// island-wide researches are there to complete and every quest of the day is on.
 class ScreenQuestsTest : public ScreenPanelTest {
 protected:
     ScreenQuestsTest() : panel(BuildQuestsPanel(windows)) {
         BuildAchievementsPanel(windows);
         StartWindowManager();
+        player->tutorial.CompleteAll();
         // The day is settled as the game does at load, so that its reset does not clear what the test counts.
         player->GlobalResetTimestamp();
     }
