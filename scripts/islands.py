@@ -651,7 +651,7 @@ def villager_spots(rng, order, points):
 # menu from y = 4.9 down to y = -5.1; the double-profits boat stands over the lower left beach and the
 # mini-game offers over the right one.
 VIEW_TOP, VIEW_BOTTOM = 4.9, -5.1
-COVERED = [(-4.5, -5.5, -2.1, -2.9), (2.6, -0.6, 4.5, 3.9)]
+COVERED = [(-4.5, -5.5, -2.1, -2.9), (2.6, -0.6, 4.5, 5.2)]
 
 
 def in_view(r):

@@ -35,6 +35,11 @@ namespace palette = minigame_palette;
 // Where the monster lands on the island, in world units.
 constexpr engine::Vec3 kMonsterPlace{1.6f, 0.8f, 0};
 
+// The round mini-game offers on the right edge of the screen, in reference pixels.
+constexpr float kOfferSize = 150;
+constexpr float kOfferRightInset = 92;
+constexpr float kOfferCaptionSize = 26;
+
 const ConfigManager* FindConfigs(const engine::Scene& scene) {
     for (const auto& root : scene.Roots()) {
         if (const auto* configs = root->GetComponentInChildren<ConfigManager>(true)) return configs;
@@ -88,9 +93,10 @@ Popup& BuildPopup(engine::SceneObject& windows, WindowID id, const std::string& 
 void BuildFloatingButton(engine::SceneObject& windows, WindowID id, uint64_t gameId,
                          MiniGamesManager& manager, const std::string& caption, float height,
                          engine::Color color) {
-    engine::SceneObject& object = Box(windows, caption + " button", {1, 0.5f}, {-120, height}, {190, 190});
-    Fill(object, color, 95);
-    Label(object, caption, palette::kCaptionSize, palette::kWhite);
+    engine::SceneObject& object =
+        Box(windows, caption + " button", {1, 0.5f}, {-kOfferRightInset, height}, {kOfferSize, kOfferSize});
+    Fill(object, color, kOfferSize / 2);
+    Label(object, caption, kOfferCaptionSize, palette::kWhite);
     object.AddComponent<engine::Button>();
     auto& button = object.AddComponent<MiniGameFloatingButton>();
     button.type = WindowType::Widget;
@@ -205,10 +211,12 @@ void BuildMiniGames(engine::Scene& scene, engine::SceneObject& windows) {
         "meter is full.",
         nullptr);
 
-    BuildFloatingButton(windows, WindowID::MiniGameButtonMonsterFight, fightConfig ? fightConfig->id : 0,
-                        manager, "Monster!", 260, palette::kRed);
-    BuildFloatingButton(windows, WindowID::MiniGameButtonCocoSlice, coco.config.id, manager, "Coconuts!", 40,
+    // Stacked over the right beach above the right-hand column's highest price label, and narrow enough to
+    // stay right of the column's plots, so an offer never hides what a building costs.
+    BuildFloatingButton(windows, WindowID::MiniGameButtonCocoSlice, coco.config.id, manager, "Coconuts!", 115,
                         palette::kGreen);
-    BuildFloatingButton(windows, WindowID::MiniGameButtonFishing, fishing.config.id, manager, "Fishing!",
-                        -180, palette::kBlue);
+    BuildFloatingButton(windows, WindowID::MiniGameButtonMonsterFight, fightConfig ? fightConfig->id : 0,
+                        manager, "Monster!", 280, palette::kRed);
+    BuildFloatingButton(windows, WindowID::MiniGameButtonFishing, fishing.config.id, manager, "Fishing!", 445,
+                        palette::kBlue);
 }
