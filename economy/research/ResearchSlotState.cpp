@@ -23,8 +23,12 @@ std::string Describe(const ResearchConfig& config) {
     if (config.type == ResearchType::AutoStorage) return "Automates coin production";
     const auto type = static_cast<std::size_t>(config.mod.type);
     const std::string_view subject = type < kSubjects.size() ? kSubjects[type] : "Value";
-    return std::string(subject) + (config.mod.valuePct >= 0 ? " increased by " : " lowered by ") +
-           PercentText(config.mod) + "%";
+    // Production keeps the long sentence; the longer subjects take the short verbs to fit the slot's line.
+    const bool production =
+        config.mod.type == ModType::AllBuildingsProduction || config.mod.type == ModType::BuildingProduction;
+    const bool up = config.mod.valuePct >= 0;
+    const char* verb = production ? (up ? " increased by " : " lowered by ") : (up ? " up by " : " down by ");
+    return std::string(subject) + verb + PercentText(config.mod) + "%";
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(ResearchSlotStateTest, TheButtonIsUsableOnlyWhileTheResearchCanBeBought) 
 TEST_F(ResearchSlotStateTest, EachKindOfResearchSaysWhatItDoes) {
     EXPECT_EQ(Slot(kSmokehouse).description, "Automates coin production");
     EXPECT_EQ(Slot(kSmokehouse).marker, ResearchSlotState::Marker::Automation);
-    EXPECT_EQ(Slot(kThrift).description, "Building prices lowered by 7.5%");
+    EXPECT_EQ(Slot(kThrift).description, "Building prices down by 7.5%");
 }
 
 TEST_F(ResearchSlotStateTest, AMaxedResearchSaysSoAndOffersNothing) {

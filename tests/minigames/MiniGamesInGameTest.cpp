@@ -25,7 +25,7 @@ namespace {
 class MiniGamesInGameTest : public WholeGameTest {
 protected:
     // Screen points of the 1080×1920 headless screen.
-    static constexpr engine::Vec2 kCocoSliceButton{960, 920};
+    static constexpr engine::Vec2 kCocoSliceButton{988, 845};
     static constexpr engine::Vec2 kPopupPlay{540, 1110};
     static constexpr engine::Vec2 kCocoSliceQuit{950, 110};
 
