@@ -1,5 +1,7 @@
 #include "presentation/ui/Accessibility.h"
 
+#include <iterator>
+
 #include "engine/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "presentation/ui/UiPalette.h"
@@ -12,6 +14,14 @@ namespace {
 constexpr engine::Color kSafeEnough = engine::Color::FromRgb(0x0072b2);
 constexpr engine::Color kSafeShort = engine::Color::FromRgb(0xd55e00);
 constexpr engine::Color kSafeBadge = engine::Color::FromRgb(0xe69f00);
+
+// Each text size in the order of TextSize, with its name and what it multiplies the letters by.
+struct TextSizeChoice {
+    const char* name;
+    float scale;
+};
+constexpr TextSizeChoice kTextSizes[] = {{"Normal", 1}, {"Large", 1.2f}, {"Largest", 1.45f}};
+constexpr int kTextSizeCount = static_cast<int>(std::size(kTextSizes));
 
 bool Flag(std::string_view key) {
     return engine::KeyValueStore::GetInt(key, 0) != 0;
@@ -28,7 +38,7 @@ void SetFlag(std::string_view key, bool on) {
 
 TextSize CurrentTextSize() {
     const int stored = engine::KeyValueStore::GetInt(kTextSizeKey, 0);
-    return stored == 1 ? TextSize::Large : stored == 2 ? TextSize::Largest : TextSize::Normal;
+    return stored >= 0 && stored < kTextSizeCount ? static_cast<TextSize>(stored) : TextSize::Normal;
 }
 
 void SetTextSize(TextSize size) {
@@ -39,39 +49,15 @@ void SetTextSize(TextSize size) {
 }
 
 float TextScale(TextSize size) {
-    switch (size) {
-        case TextSize::Normal:
-            return 1;
-        case TextSize::Large:
-            return 1.2f;
-        case TextSize::Largest:
-            return 1.45f;
-    }
-    return 1;
+    return kTextSizes[static_cast<int>(size)].scale;
 }
 
 const char* TextSizeName(TextSize size) {
-    switch (size) {
-        case TextSize::Normal:
-            return "Normal";
-        case TextSize::Large:
-            return "Large";
-        case TextSize::Largest:
-            return "Largest";
-    }
-    return "Normal";
+    return kTextSizes[static_cast<int>(size)].name;
 }
 
 TextSize NextTextSize(TextSize size) {
-    switch (size) {
-        case TextSize::Normal:
-            return TextSize::Large;
-        case TextSize::Large:
-            return TextSize::Largest;
-        case TextSize::Largest:
-            return TextSize::Normal;
-    }
-    return TextSize::Normal;
+    return static_cast<TextSize>((static_cast<int>(size) + 1) % kTextSizeCount);
 }
 
 void ApplyStoredTextSize() {
