@@ -36,18 +36,18 @@ AnalyticsStartupCheck::AnalyticsStartupCheck()
 AnalyticsStartupCheck::AnalyticsStartupCheck(std::filesystem::path journalFolder,
                                              AnalyticsUploadSettings settings)
     : state_(std::make_shared<State>()) {
+    if (!TakesFiles(journalFolder)) {
+        state_->Answer(Status::JournalUnwritable, "the data folder takes no files");
+        return;
+    }
+    // Only a collector to ask takes a thread (the page of the browser build has none, and no collector).
+    if (settings.collector.empty()) {
+        state_->Answer(Status::Available, "");
+        return;
+    }
     // The thread keeps the state alive by itself, so nothing waits for it: a request that outlives its
     // asker answers nobody and ends within its time limit.
-    std::thread([state = state_, folder = std::move(journalFolder),
-                 collector = std::move(settings.collector)] {
-        if (!TakesFiles(folder)) {
-            state->Answer(Status::JournalUnwritable, "the data folder takes no files");
-            return;
-        }
-        if (collector.empty()) {
-            state->Answer(Status::Available, "");
-            return;
-        }
+    std::thread([state = state_, collector = std::move(settings.collector)] {
         // Any answer will do: a collector that only takes POSTed batches may well refuse a GET.
         const engine::net::HttpResponse response = engine::net::HttpGet(collector, kRequestTimeoutSeconds);
         if (response.status == 0) {
