@@ -92,9 +92,10 @@ sound-capture: build
 web-libraries:
 	@JOBS=$(JOBS) bash scripts/web/libraries.sh
 
-# The game for the browser in build/web/game (index.html and what it loads). The page carries the sounds the
-# desktop build renders; Emscripten's JavaScript optimiser finds Debian's acorn through NODE_PATH.
-.PHONY: web web-serve web-test
+# The game for the browser in build/web/game (index.html and what it loads): the player's build, without
+# developer tools. The page carries the sounds the desktop build renders; Emscripten's JavaScript optimiser
+# finds Debian's acorn through NODE_PATH.
+.PHONY: web web-serve web-test web-test-build web-screenshots
 web: web-libraries
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS) --target pelloran_sounds
@@ -106,7 +107,20 @@ WEB_PORT ?= 8080
 web-serve: web
 	python3 -m http.server --bind 127.0.0.1 --directory build/web/game $(WEB_PORT)
 
-# Plays the page in Debian's headless Chromium by touch: taps accept the privacy window and buy a building, a
-# reload finds the save. Shots go to build/web/test/. About a minute; not part of .ci/run.
-web-test: web
-	@bash scripts/web/test.sh
+# The browser build with developer tools and the scenario player (the web-test preset) in build/web/test-game,
+# and the desktop's development build whose shots it is compared with.
+web-test-build: web-libraries
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS) --target pelloran
+	@cmake --preset web-test >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build --preset web-test -j $(JOBS)
+
+# Plays that page in Debian's headless Chromium by touch (scripts/web/test.sh): a player's start and the save
+# after a reload, then scenarios whose shots must match the desktop's (WEB_SCENARIOS=all plays every one).
+# Part of .ci/run; its shots go to build/web/test/.
+web-test: web-test-build
+	@WEB_SCENARIOS="$(WEB_SCENARIOS)" bash scripts/web/test.sh
+
+# Phone-sized pictures of the page (390 × 844 at pixel ratio 3) into docs/screenshots/web/.
+web-screenshots: web-test-build
+	@bash scripts/web/screenshots.sh

@@ -1,14 +1,15 @@
 #include "app/ScenarioPlayer.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "activities/minigames/CocoSliveConfig.h"
 #include "activities/minigames/FishingConfig.h"
 #include "activities/minigames/MiniGamesManager.h"
 #include "activities/minigames/MonsterFightConfig.h"
+#include "app/ScenarioFingers.h"
 #include "app/ScenarioTargets.h"
 #include "core/App.h"
 #include "core/Events.h"
@@ -47,9 +48,6 @@ private:
 
 namespace {
 
-// The mouse's finger: a scenario's fingers are the mouse's.
-constexpr int kFinger = 0;
-
 // The configuration id of the mini-game a developer action starts; 0 for the other actions.
 uint64_t MiniGameOf(DevAction action) {
     if (!App::Configs) return 0;
@@ -75,6 +73,21 @@ std::optional<engine::Vec2> ScreenPointOf(const ScenarioTarget& target, int line
     const std::optional<engine::Vec2> point = ScenarioScreenPoint(target, missing);
     if (!point) Warn(line, missing);
     return point;
+}
+
+// The fingers are put together outside the routines: GCC 12 miscompiles a braced list in a co_await.
+std::vector<FingerPath> OneFinger(FingerPath path) {
+    std::vector<FingerPath> fingers;
+    fingers.push_back(std::move(path));
+    return fingers;
+}
+
+// Two fingers across the middle point, their spreads apart in reference units.
+std::vector<FingerPath> PinchFingers(engine::Vec2 middle, float spreadFrom, float spreadTo) {
+    const float halfPixels = PixelsPerReferenceUnit().x / 2;
+    const engine::Vec2 from{spreadFrom * halfPixels, 0};
+    const engine::Vec2 to{spreadTo * halfPixels, 0};
+    return {FingerPath{middle - from, middle - to}, FingerPath{middle + from, middle + to}};
 }
 
 }  // namespace
@@ -125,6 +138,9 @@ engine::Routine ScenarioPlayer::Play(const ScenarioStep& step) {
         case Kind::Swipe:
             co_await Swipe(step);
             break;
+        case Kind::Pinch:
+            co_await Pinch(step);
+            break;
         case Kind::Back:
             engine::Input::Back();
             co_await engine::NextFrame{};
@@ -159,10 +175,7 @@ void ScenarioPlayer::PutAwayDeveloperOpener() {
 engine::Routine ScenarioPlayer::Tap(const ScenarioStep& step) {
     const std::optional<engine::Vec2> point = ScreenPointOf(step.target, step.line);
     if (!point) co_return;
-    engine::Input::FingerDown(kFinger, *point);
-    co_await engine::NextFrame{};
-    engine::Input::FingerUp(kFinger, *point);
-    co_await engine::NextFrame{};
+    co_await PlayFingers(OneFinger(FingerPath(1, *point)), 0);
 }
 
 engine::Routine ScenarioPlayer::Swipe(const ScenarioStep& step) {
@@ -178,20 +191,14 @@ engine::Routine ScenarioPlayer::Swipe(const ScenarioStep& step) {
         path.push_back(*start + reach);
         path.push_back(*start - reach);
     }
-    engine::Input::FingerDown(kFinger, path.front());
-    co_await engine::NextFrame{};
-    const int legs = static_cast<int>(path.size()) - 1;
-    for (int frame = 1; frame <= step.frames; ++frame) {
-        const float along =
-            static_cast<float>(frame) * static_cast<float>(legs) / static_cast<float>(step.frames);
-        const int leg = std::min(static_cast<int>(along), legs - 1);
-        const engine::Vec2 from = path[leg];
-        const engine::Vec2 to = path[leg + 1];
-        engine::Input::FingerMove(kFinger, from + (to - from) * (along - static_cast<float>(leg)));
-        co_await engine::NextFrame{};
-    }
-    engine::Input::FingerUp(kFinger, path.back());
-    co_await engine::NextFrame{};
+    co_await PlayFingers(OneFinger(std::move(path)), step.frames);
+}
+
+// Two fingers on either side of the point, across: apart they zoom in, together they zoom out.
+engine::Routine ScenarioPlayer::Pinch(const ScenarioStep& step) {
+    const std::optional<engine::Vec2> middle = ScreenPointOf(step.target, step.line);
+    if (!middle) co_return;
+    co_await PlayFingers(PinchFingers(*middle, step.spreadFrom, step.spreadTo), step.frames);
 }
 
 engine::Routine ScenarioPlayer::Away(const ScenarioStep& step) {

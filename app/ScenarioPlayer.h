@@ -40,6 +40,7 @@ private:
     static void PutAwayDeveloperOpener();
     engine::Routine Tap(const ScenarioStep& step);
     engine::Routine Swipe(const ScenarioStep& step);
+    engine::Routine Pinch(const ScenarioStep& step);
     engine::Routine Away(const ScenarioStep& step);
     void Give(const ScenarioStep& step) const;
     void GiveShips(const ScenarioStep& step) const;

@@ -116,14 +116,15 @@ public:
     bool Read() {
         using Reader = bool (LineReader::*)();
         constexpr std::pair<std::string_view, Reader> kSteps[] = {
-            {"wait", &LineReader::Wait}, {"tap", &LineReader::Tap},   {"swipe", &LineReader::Swipe},
-            {"back", &LineReader::Back}, {"open", &LineReader::Open}, {"give", &LineReader::Give},
-            {"away", &LineReader::Away}, {"dev", &LineReader::Dev},   {"shot", &LineReader::Shot},
+            {"wait", &LineReader::Wait},   {"tap", &LineReader::Tap},   {"swipe", &LineReader::Swipe},
+            {"pinch", &LineReader::Pinch}, {"back", &LineReader::Back}, {"open", &LineReader::Open},
+            {"give", &LineReader::Give},   {"away", &LineReader::Away}, {"dev", &LineReader::Dev},
+            {"shot", &LineReader::Shot},
         };
         const auto* reader = FindEntry(kSteps, words_[0]);
         if (!reader)
             return Fail("unknown step '" + words_[0] +
-                        "' (steps: wait, tap, swipe, back, open, give, away, dev, shot)");
+                        "' (steps: wait, tap, swipe, pinch, back, open, give, away, dev, shot)");
         return (this->*reader->second)();
     }
 
@@ -210,6 +211,20 @@ private:
         }
         if (words_.size() < 2 || words_[1] != "building") return Usage(usage);
         return NamedTarget(1, usage) && Frames(words_.back(), step_.frames);
+    }
+
+    bool Pinch() {
+        if (words_.size() != 6) return Usage("x y spread-from spread-to frames");
+        step_.kind = ScenarioStep::Kind::Pinch;
+        engine::Vec2 spreads;
+        if (!Point(words_[1], words_[2], step_.target.point) || !Point(words_[3], words_[4], spreads) ||
+            !Frames(words_[5], step_.frames))
+            return false;
+        if (spreads.x <= 0 || spreads.y <= 0)
+            return Fail("a pinch's fingers stand apart: its spreads are above 0");
+        step_.spreadFrom = spreads.x;
+        step_.spreadTo = spreads.y;
+        return true;
     }
 
     bool Back() {

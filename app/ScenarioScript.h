@@ -35,16 +35,19 @@ enum class DevAction {
 
 // One line of a scenario.
 struct ScenarioStep {
-    enum class Kind { Wait, WaitForIntro, Tap, Swipe, Back, Open, Give, Away, Dev, Shot };
+    enum class Kind { Wait, WaitForIntro, Tap, Swipe, Pinch, Back, Open, Give, Away, Dev, Shot };
     Kind kind = Kind::Wait;
     // Where the step stands in its script, for messages.
     int line = 0;
-    // Wait: frames to wait; Swipe: frames the finger takes.
+    // Wait: frames to wait; Swipe and Pinch: frames the fingers take.
     int frames = 0;
-    // Tap and Swipe: where the finger goes down.
+    // Tap and Swipe: where the finger goes down; Pinch: the point between the two fingers.
     ScenarioTarget target;
     // Swipe between points: where the finger is lifted.
     engine::Vec2 swipeEnd;
+    // Pinch: how far apart the fingers are across, first and last, in reference units.
+    float spreadFrom = 0;
+    float spreadTo = 0;
     WindowID window{};
     // Give: how much; Away: how many seconds.
     double amount = 0;
@@ -65,6 +68,7 @@ struct ScenarioScript {
 //   wait <frames> | wait intro
 //   tap <x> <y> | tap building|buy|claim|upgrade <number or title> | tap ui <object name> | tap pointer
 //   swipe <x0> <y0> <x1> <y1> <frames> | swipe building <number or title> <frames> | swipe pointer <frames>
+//   pinch <x> <y> <spread from> <spread to> <frames>
 //   back
 //   open <window name> | give coins|gems|ships|fish <amount> | away <seconds>[s|m|h|d]
 //   dev <developer panel action> | shot <name>

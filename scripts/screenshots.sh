@@ -1,12 +1,13 @@
 #!/bin/bash
 # Plays each scenario of scripts/scenarios/ in the game's window under a virtual display, on a fresh data
-# folder, and saves the pictures it shoots into docs/screenshots/. The first argument names the program
-# (default: the development build); further arguments name the scenarios to play (default: all of them).
+# folder, and saves the pictures it shoots into docs/screenshots/ (or the folder SCREENSHOTS_DIR names). The
+# first argument names the program (default: the development build); further arguments name the scenarios to
+# play (default: all of them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 program="${1:-$root/build/dev/pelloran}"
 shift || true
-out="$root/docs/screenshots"
+out="${SCREENSHOTS_DIR:-$root/docs/screenshots}"
 mkdir -p "$out"
 
 # The game's window takes nine tenths of the desktop's height in a 9:16 shape: 1280 of 1423 lines and

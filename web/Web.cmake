@@ -45,6 +45,12 @@ function(pelloran_web_page target)
         "SHELL:--preload-file ${PELLORAN_WEB_FONTS}/DejaVuSans.ttf@/game/fonts/DejaVuSans.ttf"
         "SHELL:--preload-file ${PELLORAN_WEB_FONTS}/DejaVuSans-Bold.ttf@/game/fonts/DejaVuSans-Bold.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pelloran-pre.js ${web}/library-functions.json)
+    # The development build plays the scenarios in the page, for scripts/web/test.sh; a player's build has none.
+    if(PELLORAN_DEVELOPMENT)
+        target_link_options(${target} PRIVATE "SHELL:--pre-js ${web}/scenario-pre.js"
+                            "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scripts/scenarios@/game/scenarios")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/scenario-pre.js)
+    endif()
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html $<TARGET_FILE_DIR:${target}>/index.html
         VERBATIM)

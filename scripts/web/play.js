@@ -3,6 +3,7 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {fail, launch, watchConsole} = require('./browser');
 
 const [address, shots] = process.argv.slice(2);
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -10,14 +11,6 @@ const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, ha
 // marker on a new island.
 const acceptPrivacy = {x: 272, y: 518};
 const firstBuyMarker = {x: 303, y: 478};
-// What Emscripten says of SDL's start-up, before the browser runs the frames: no fault of the page.
-const startUpNotes = [/^emscripten_set_main_loop_timing: Cannot set timing/, /^Looks like you are rendering without/];
-
-function fail(message) {
-    console.error('web test: FAIL: ' + message);
-    process.exit(1);
-}
-
 const pause = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 
 async function shoot(page, name) {
@@ -50,19 +43,11 @@ async function start(page) {
 }
 
 async function main() {
-    const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
-                                            args: ['--no-sandbox', '--enable-unsafe-swiftshader']});
+    const browser = await launch(puppeteer);
     try {
         const page = await browser.newPage();
         await page.setViewport(phone);
-        const errors = [];
-        const log = fs.createWriteStream(path.join(shots, 'console.log'));
-        page.on('console', (message) => {
-            log.write(message.type() + ': ' + message.text() + '\n');
-            if (message.type() === 'error' && !startUpNotes.some((note) => note.test(message.text())))
-                errors.push(message.text());
-        });
-        page.on('pageerror', (error) => errors.push(String(error)));
+        const pageLog = watchConsole(page, path.join(shots, 'console.log'));
 
         await page.goto(address);
         console.log(`web test: the game runs ${(await start(page)).toFixed(1)} s after the page opened`);
@@ -89,7 +74,7 @@ async function main() {
         if (reloaded !== saved) fail('the save did not survive the reload');
         await pause(8);
         await shoot(page, 'reloaded');
-        if (errors.length) fail('the page reported errors:\n' + errors.join('\n'));
+        if (pageLog.problems().length) fail('the page reported errors:\n' + pageLog.problems().join('\n'));
         console.log('web test: PASS (shots in ' + shots + ')');
     } finally {
         await browser.close();

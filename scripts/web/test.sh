@@ -1,33 +1,42 @@
 #!/usr/bin/env bash
-# Plays the browser build (build/web/game) in Debian's headless Chromium, driven by puppeteer-core from npm,
-# as a phone would (scripts/web/play.js): a 390 × 844 screen at pixel ratio 3, touch only. Serves the page on 127.0.0.1 for the run.
+# Plays the browser build with developer tools (build/web/test-game, the web-test preset) in Debian's headless
+# Chromium, driven by puppeteer-core, by touch only:
+# - play.js: a player's start on a 390 × 844 phone at pixel ratio 3: privacy, a purchase, the save after a
+#   reload;
+# - scenarios.js: the scenarios of scripts/scenarios/ named by WEB_SCENARIOS (default: the list below; "all"
+#   for every one) on a 360 × 640 screen at pixel ratio 2, whose shots compare.js compares with the desktop's
+#   shots of the same scenarios (the development build's window under Xvfb, 720 × 1280 like the browser's).
+# Everything it writes goes to build/web/test/.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-game="$root/build/web/game"
-node_dir="$root/build/web/node"
-shots="$root/build/web/test"
-# puppeteer-core drives the installed browser and downloads none; this version speaks to Chromium 156.
-puppeteer_version=25.16.0
+source "$(dirname "$0")/browser.sh"
+game="$root/build/web/test-game"
+desktop_game="$root/build/dev/pelloran"
+out="$root/build/web/test"
+# The scenarios that show what the browser must do as the desktop does: taps on buildings, overlays and the
+# menu, swipes that collect and cut, a pinch and a pan of the camera, a slider dragged, a time away, and a
+# player's first start through the tutorial.
+default_scenarios="main_screen camera_gestures upgrade_panel claim_tokens coconut_slice menu_windows settings_popup
+offline_income_popup tutorial"
 
-[ -f "$game/pelloran.js" ] || { echo "web test: no build in $game (make web)"; exit 1; }
-missing=()
-dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" || missing+=(chromium)
-# Any Node.js with its npm will do (Debian's nodejs and npm where none is installed).
-command -v npm >/dev/null || missing+=(nodejs npm)
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
-if [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
-    mkdir -p "$node_dir"
-    npm install --silent --no-audit --no-fund --prefix "$node_dir" "puppeteer-core@$puppeteer_version" >/dev/null
-fi
+[ -f "$game/pelloran.js" ] || { echo "web test: no build in $game (make web-test builds it)"; exit 1; }
+[ -x "$desktop_game" ] || { echo "web test: no desktop build in $desktop_game (make build)"; exit 1; }
+scenarios="${WEB_SCENARIOS:-$default_scenarios}"
+[ "$scenarios" = all ] && scenarios=$(for file in "$root"/scripts/scenarios/*.txt; do basename "$file" .txt; done)
+read -r -d '' -a scenarios <<<"$scenarios" || true
+shots=$(shots_of "${scenarios[@]}")
+serve "$game"
+rm -rf "$out"
+mkdir -p "$out/player"
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$game" "$port" >/dev/null 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null' EXIT
-mkdir -p "$shots"
-NODE_PATH="$node_dir/node_modules" node "$root/scripts/web/play.js" "http://127.0.0.1:$port/" "$shots"
+run_node "$root/scripts/web/play.js" "$address" "$out/player"
+
+started=$SECONDS
+run_node "$root/scripts/web/scenarios.js" "$address" 360x640@2 "$out/browser" "${scenarios[@]}"
+echo "web test: the browser played ${#scenarios[@]} scenarios in $((SECONDS - started)) s"
+started=$SECONDS
+SCREENSHOTS_DIR="$out/desktop" bash "$root/scripts/screenshots.sh" "$desktop_game" "${scenarios[@]}" >"$out/desktop.log" 2>&1 ||
+    { cat "$out/desktop.log"; echo "web test: FAIL: the desktop build did not play the scenarios"; exit 1; }
+echo "web test: the desktop played them in $((SECONDS - started)) s"
+# shellcheck disable=SC2086
+run_node "$root/scripts/web/compare.js" "$out/browser" "$out/desktop" "$out/differences" $shots
+echo "web test: PASS (shots and pictures of their differences in $out)"

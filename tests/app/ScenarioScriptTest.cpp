@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScript{
             "UnknownStep", "wait 2\n\ntapp 1 2\n",
-            "demo.txt:3: unknown step 'tapp' (steps: wait, tap, swipe, back, open, give, away, dev, shot)"},
+            "demo.txt:3: unknown step 'tapp' (steps: wait, tap, swipe, pinch, back, open, give, away, dev, "
+            "shot)"},
         BadScript{"FramesNotANumber", "wait soon",
                   "demo.txt:1: 'soon' is not a number of frames (a whole number from 1)"},
         BadScript{"NoFrames", "wait 0", "demo.txt:1: '0' is not a number of frames (a whole number from 1)"},
@@ -48,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"SwipeOverAnOverlay", "swipe claim 1 10",
                   "demo.txt:1: 'swipe' takes x0 y0 x1 y1 frames, or building <number or title> frames, or "
                   "pointer frames"},
+        BadScript{"PinchWithoutFrames", "pinch 540 960 100 400",
+                  "demo.txt:1: 'pinch' takes x y spread-from spread-to frames"},
+        BadScript{"PinchOfOneFinger", "pinch 540 960 0 400 20",
+                  "demo.txt:1: a pinch's fingers stand apart: its spreads are above 0"},
         BadScript{"BackTwice", "back 2", "demo.txt:1: 'back' takes nothing: it presses the back key once"},
         BadScript{"UnknownWindow", "open Prestig", "demo.txt:1: there is no window 'Prestig'"},
         BadScript{"GiveWood", "give wood 5",
@@ -82,10 +87,11 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsLine) {
         "away 90m\n"
         "dev Complete Tutorial\n"
         "shot main_screen\n"
-        "back\n",
+        "back\n"
+        "pinch 540 900 200 600 30\n",
         "demo.txt");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.steps.size(), 11u);
+    ASSERT_EQ(script.steps.size(), 12u);
     using Kind = ScenarioStep::Kind;
     EXPECT_EQ(script.steps[0].kind, Kind::WaitForIntro);
     EXPECT_EQ(script.steps[1].target.kind, ScenarioTarget::Kind::Building);
@@ -104,6 +110,11 @@ TEST(ScenarioScript, ReadsEveryKindOfStepWithItsLine) {
     EXPECT_EQ(script.steps[9].name, "main_screen");
     EXPECT_EQ(script.steps[9].line, 10);
     EXPECT_EQ(script.steps[10].kind, Kind::Back);
+    EXPECT_EQ(script.steps[11].kind, Kind::Pinch);
+    EXPECT_EQ(script.steps[11].target.point, (engine::Vec2{540, 900}));
+    EXPECT_EQ(script.steps[11].spreadFrom, 200);
+    EXPECT_EQ(script.steps[11].spreadTo, 600);
+    EXPECT_EQ(script.steps[11].frames, 30);
 }
 
 TEST(ScenarioScript, AFirstStartAtTheLoadingScreenFollowsTheTutorialsPointer) {

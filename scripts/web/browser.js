@@ -1,0 +1,41 @@
+// What the browser tests share: Debian's headless Chromium, the page's console kept in a file, and the
+// errors it reported (the game's warnings are its own business, and the desktop's log has them too).
+const fs = require('fs');
+
+// What Emscripten says of SDL's start-up, before the browser runs the frames: no fault of the page.
+const startUpNotes = [/^emscripten_set_main_loop_timing: Cannot set timing/, /^Looks like you are rendering without/];
+
+function fail(message) {
+    console.error('web test: FAIL: ' + message);
+    process.exit(1);
+}
+
+function launch(puppeteer) {
+    return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
+                             args: ['--no-sandbox', '--enable-unsafe-swiftshader']});
+}
+
+// Writes the page's console into `file`; onLine(pattern, action) runs the action on the first line that
+// matches, problems() lists the errors the page reported.
+function watchConsole(page, file) {
+    const log = fs.createWriteStream(file);
+    const problems = [];
+    const waiting = [];
+    page.on('console', (message) => {
+        const text = message.text();
+        log.write(message.type() + ': ' + text + '\n');
+        const note = startUpNotes.some((pattern) => pattern.test(text)) || text.startsWith('[warning]');
+        if (message.type() === 'error' && !note) problems.push(text);
+        for (const wait of waiting.filter((entry) => entry.pattern.test(text))) {
+            waiting.splice(waiting.indexOf(wait), 1);
+            wait.action(text);
+        }
+    });
+    page.on('pageerror', (error) => problems.push(String(error)));
+    return {
+        onLine: (pattern, action) => waiting.push({pattern, action}),
+        problems: () => problems,
+    };
+}
+
+module.exports = {fail, launch, watchConsole};
