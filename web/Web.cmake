@@ -49,7 +49,8 @@ function(pelloran_web_page target)
     if(PELLORAN_DEVELOPMENT)
         target_link_options(${target} PRIVATE "SHELL:--pre-js ${web}/scenario-pre.js"
                             "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scripts/scenarios@/game/scenarios")
-        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/scenario-pre.js)
+        file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/scenarios/*.txt)
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/scenario-pre.js ${scenarios})
     endif()
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html $<TARGET_FILE_DIR:${target}>/index.html

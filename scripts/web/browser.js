@@ -1,5 +1,5 @@
 // What the browser tests share: Debian's headless Chromium, the page's console kept in a file, and the
-// errors it reported (the game's warnings are its own business, and the desktop's log has them too).
+// errors it reported (the game's warnings and other log lines are no faults, as on the desktop).
 const fs = require('fs');
 
 // What Emscripten says of SDL's start-up, before the browser runs the frames: no fault of the page.
@@ -24,7 +24,9 @@ function watchConsole(page, file) {
     page.on('console', (message) => {
         const text = message.text();
         log.write(message.type() + ': ' + text + '\n');
-        const note = startUpNotes.some((pattern) => pattern.test(text)) || text.startsWith('[warning]');
+        // The game's own log lines start with a tag: only its errors are faults.
+        const gameNote = text.startsWith('[') && !text.startsWith('[error]');
+        const note = gameNote || startUpNotes.some((pattern) => pattern.test(text));
         if (message.type() === 'error' && !note) problems.push(text);
         for (const wait of waiting.filter((entry) => entry.pattern.test(text))) {
             waiting.splice(waiting.indexOf(wait), 1);

@@ -82,7 +82,8 @@ async function play(browser, name) {
         await page.exposeFunction('pelloranTouch', (stroke) => touch(page, input, stroke));
         const pageLog = watchConsole(page, path.join(shots, name + '.log'));
         const done = new Promise((resolve) => pageLog.onLine(/\[Scenario\] Every step is done/, resolve));
-            await page.goto(address + '?scenario=' + encodeURIComponent(name));
+        const begun = Date.now();
+        await page.goto(address + '?scenario=' + encodeURIComponent(name));
         let timer;
         const late = new Promise((resolve, reject) => {
             timer = setTimeout(() => reject(new Error(`the scenario ${name} did not finish within ${scenarioSeconds} s`)),

@@ -13,10 +13,10 @@ game="$root/build/web/test-game"
 desktop_game="$root/build/dev/pelloran"
 out="$root/build/web/test"
 # The scenarios that show what the browser must do as the desktop does: taps on buildings, overlays and the
-# menu, swipes that collect and cut, a pinch and a pan of the camera, a slider dragged, a time away, and a
-# player's first start through the tutorial.
-default_scenarios="main_screen camera_gestures upgrade_panel claim_tokens coconut_slice menu_windows settings_popup
-offline_income_popup tutorial"
+# menu, a swipe that collects, a pinch of the camera, a slider dragged and a time away. The tutorial and the
+# coconut slice wait on the real clock (production, falling coconuts), so the browser's shots of them are
+# not the desktop's moment (docs/web.md).
+default_scenarios="main_screen camera_gestures upgrade_panel claim_tokens menu_windows settings_popup offline_income_popup"
 
 [ -f "$game/pelloran.js" ] || { echo "web test: no build in $game (make web-test builds it)"; exit 1; }
 [ -x "$desktop_game" ] || { echo "web test: no desktop build in $desktop_game (make build)"; exit 1; }
