@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -22,6 +23,7 @@ class HttpClientTest : public ::testing::Test {
 protected:
     HttpClientTest() {
         server.Get("/held", [this](const LocalHttpServer::Request&) {
+            ++arrived;
             released.wait();
             return LocalHttpServer::Response{200, "late", "text/plain"};
         });
@@ -45,6 +47,8 @@ protected:
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     bool releasedOnce = false;
+    // Requests of "/held" that reached the server.
+    std::atomic<int> arrived = 0;
     LocalHttpServer server;
     HttpClient client;
 };
@@ -170,41 +174,47 @@ TEST_F(HttpClientTest, CompletionsRunOnlyInPollOnThePollingThreadAndMaySendTheNe
     EXPECT_EQ(completedOn, pollingThread);
 }
 
-TEST_F(HttpClientTest, AForgottenRequestNeverCompletes) {
-    struct Way {
-        const char* name;
-        std::function<void(std::optional<HttpClient>&, HttpRequest&)> forget;
-    };
-    const Way ways[] = {
-        {"cancelled", [](std::optional<HttpClient>&, HttpRequest& request) { request.Cancel(); }},
-        {"let go of", [](std::optional<HttpClient>&, HttpRequest& request) { request = HttpRequest(); }},
-        {"its client destroyed", [](std::optional<HttpClient>& owner, HttpRequest&) { owner.reset(); }},
-    };
-    // Every held request is answered at once; each way waits for its own.
-    Release();
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        std::optional<HttpClient> owner;
-        owner.emplace();
-        const std::size_t askedBefore = server.RequestCount();
-        int completions = 0;
-        HttpRequest request = owner->Get(server.Url("/held"), 5, [&](const HttpResponse&) { ++completions; });
-        ASSERT_TRUE(PollUntil(*owner, [&] { return server.RequestCount() > askedBefore; }));
+struct ForgettingWay {
+    const char* name;
+    std::function<void(std::optional<HttpClient>&, HttpRequest&)> forget;
+};
 
-        way.forget(owner, request);
-
-        EXPECT_FALSE(request.Pending());
-        if (owner) {
-            // A later request on the same client has its answer: the forgotten one had time for its own.
-            bool probed = false;
-            const HttpRequest probe =
-                owner->Get(server.Url("/held"), 5, [&](const HttpResponse&) { probed = true; });
-            ASSERT_TRUE(PollUntil(*owner, [&] { return probed; }));
-        }
-        EXPECT_EQ(completions, 0);
-        request.Cancel();
-    }
+void PrintTo(const ForgettingWay& way, std::ostream* out) {
+    *out << way.name;
 }
+
+class ForgottenRequestTest : public HttpClientTest, public ::testing::WithParamInterface<ForgettingWay> {};
+
+TEST_P(ForgottenRequestTest, NeverCompletesThoughItsAnswerComes) {
+    std::optional<HttpClient> owner;
+    owner.emplace();
+    int completions = 0;
+    HttpRequest request = owner->Get(server.Url("/held"), 5, [&](const HttpResponse&) { ++completions; });
+    ASSERT_TRUE(PollUntil(*owner, [&] { return arrived > 0; }));
+
+    GetParam().forget(owner, request);
+    Release();
+
+    EXPECT_FALSE(request.Pending());
+    if (owner) {
+        // A later request on the same client has its answer: the forgotten one had time for its own.
+        bool probed = false;
+        const HttpRequest probe =
+            owner->Get(server.Url("/held"), 5, [&](const HttpResponse&) { probed = true; });
+        ASSERT_TRUE(PollUntil(*owner, [&] { return probed; }));
+    }
+    EXPECT_EQ(completions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ForgottenRequestTest,
+    ::testing::Values(ForgettingWay{"Cancelled", [](std::optional<HttpClient>&,
+                                                    HttpRequest& request) { request.Cancel(); }},
+                      ForgettingWay{"LetGoOf", [](std::optional<HttpClient>&,
+                                                  HttpRequest& request) { request = HttpRequest(); }},
+                      ForgettingWay{"ClientDestroyed",
+                                    [](std::optional<HttpClient>& owner, HttpRequest&) { owner.reset(); }}),
+    [](const auto& way) { return std::string(way.param.name); });
 
 TEST_F(HttpClientTest, ACompletionMayDestroyItsOwnClient) {
     server.RespondToGet("/doc", {200, "x", "text/plain"});
