@@ -2,24 +2,10 @@
 
 #include <unistd.h>
 
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "engine/DataFolder.h"
-#include "engine/net/Http.h"
-
-struct AnalyticsStartupCheck::State {
-    mutable std::mutex mutex;
-    Status status = Status::Checking;
-    std::string reason;
-
-    void Answer(Status found, std::string why) {
-        std::lock_guard lock(mutex);
-        status = found;
-        reason = std::move(why);
-    }
-};
+#include "engine/Engine.h"
 
 namespace {
 
@@ -34,42 +20,46 @@ AnalyticsStartupCheck::AnalyticsStartupCheck()
     : AnalyticsStartupCheck(engine::DataFolder::Path(), AnalyticsUploadSettings::FromEnvironment()) {}
 
 AnalyticsStartupCheck::AnalyticsStartupCheck(std::filesystem::path journalFolder,
-                                             AnalyticsUploadSettings settings)
-    : state_(std::make_shared<State>()) {
+                                             AnalyticsUploadSettings settings) {
     if (!TakesFiles(journalFolder)) {
-        state_->Answer(Status::JournalUnwritable, "the data folder takes no files");
+        Answer(Status::JournalUnwritable, "the data folder takes no files");
         return;
     }
-    // Only a collector to ask takes a thread (the page of the browser build has none, and no collector).
     if (settings.collector.empty()) {
-        state_->Answer(Status::Available, "");
+        Answer(Status::Available, "");
         return;
     }
-    // The thread keeps the state alive by itself, so nothing waits for it: a request that outlives its
-    // asker answers nobody and ends within its time limit.
-    std::thread([state = state_, collector = std::move(settings.collector)] {
-        // Any answer will do: a collector that only takes POSTed batches may well refuse a GET.
-        const engine::net::HttpResponse response = engine::net::HttpGet(collector, kRequestTimeoutSeconds);
-        if (response.status == 0) {
-            state->Answer(Status::CollectorUnreachable, response.error);
-        } else {
-            state->Answer(Status::Available, "");
-        }
-    }).detach();
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) {
+        Answer(Status::CollectorUnreachable, "no engine is running to ask it");
+        return;
+    }
+    // Any answer will do: a collector that only takes POSTed batches may well refuse a GET.
+    request_ = engine->Http().Get(settings.collector, kRequestTimeoutSeconds,
+                                  [this](const engine::net::HttpResponse& response) {
+                                      if (response.status == 0) {
+                                          Answer(Status::CollectorUnreachable, response.error);
+                                      } else {
+                                          Answer(Status::Available, "");
+                                      }
+                                  });
+}
+
+void AnalyticsStartupCheck::Answer(Status found, std::string why) {
+    status_ = found;
+    reason_ = std::move(why);
 }
 
 bool AnalyticsStartupCheck::Answered() const {
-    return Result() != Status::Checking;
+    return status_ != Status::Checking;
 }
 
 AnalyticsStartupCheck::Status AnalyticsStartupCheck::Result() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->status;
+    return status_;
 }
 
 std::string AnalyticsStartupCheck::Reason() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->reason;
+    return reason_;
 }
 
 std::string AnalyticsStartupCheck::Describe(Status status) {
