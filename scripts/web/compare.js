@@ -9,8 +9,9 @@ const {fail} = require('./browser');
 // A pixel differs when a channel is this far from the desktop's (out of 255): font smoothing and the
 // renderers' edges move a channel by less, mostly far less.
 const channelTolerance = 48;
-// The share of differing pixels a shot may have: the edges of text and shapes, about one pixel wide.
-const differingShare = 0.02;
+// The share of differing pixels a shot may have: the edges of text and shapes, about one pixel wide, and what
+// moves with the real clock (runs measured up to 1.9 %).
+const differingShare = 0.03;
 
 const [browserShots, desktopShots, differences, ...names] = process.argv.slice(2);
 

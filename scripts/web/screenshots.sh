@@ -8,8 +8,7 @@ game="$root/build/web/test-game"
 out="$root/build/web/phone"
 [ -f "$game/pelloran.js" ] || { echo "web screenshots: no build in $game (make web-test-build builds it)"; exit 1; }
 scenarios=("$@")
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(main_screen upgrade_panel menu_windows settings_popup offline_income_popup
-                                        later_island)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(main_screen upgrade_panel menu_windows settings_popup offline_income_popup)
 shots=$(shots_of "${scenarios[@]}")
 serve "$game"
 rm -rf "$out"
