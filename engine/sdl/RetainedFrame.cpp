@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/Log.h"
@@ -43,7 +46,30 @@ bool RetainedFrame::FitTexture(int width, int height) {
     return true;
 }
 
-void RetainedFrame::EndFrame(Color background) {
+void RetainedFrame::AddChangesAfterShift(Vec2 shift, Rect screen) {
+    DrawList::AddChanges(lists_[1 - current_], lists_[current_], shift, screen, region_);
+    // The strips the moved picture leaves uncovered: the rows across the whole width, the columns beside
+    // them, apart, so that a diagonal pan draws two thin strips and not the rectangle around both.
+    const float rows = std::abs(shift.y);
+    const float columns = std::abs(shift.x);
+    region_.Add({0, shift.y > 0 ? 0 : screen.height - rows, screen.width, rows});
+    region_.Add(
+        {shift.x > 0 ? 0 : screen.width - columns, shift.y > 0 ? rows : 0, columns, screen.height - rows});
+    if (region_.ShareOfScreen() > kShareDrawnWhole) return;
+
+    // Copied within the one texture: SDL's blit moves overlapping rows in the safe order.
+    const int width = width_ - static_cast<int>(columns);
+    const int height = height_ - static_cast<int>(rows);
+    const SDL_Rect from{shift.x < 0 ? static_cast<int>(columns) : 0, shift.y < 0 ? static_cast<int>(rows) : 0,
+                        width, height};
+    const SDL_Rect to{shift.x > 0 ? static_cast<int>(columns) : 0, shift.y > 0 ? static_cast<int>(rows) : 0,
+                      width, height};
+    SDL_SetRenderTarget(renderer_, texture_);
+    moved_ = SDL_RenderCopy(renderer_, texture_, &from, &to) == 0;
+    if (!moved_) region_.AddAll();
+}
+
+void RetainedFrame::EndFrame(Color background, Vec2 worldShift) {
     const DrawList& now = lists_[current_];
     const Vec2 screen = drawing_.ScreenSize();
     const Rect whole{0, 0, screen.x, screen.y};
@@ -54,16 +80,22 @@ void RetainedFrame::EndFrame(Color background) {
         return;
     }
     region_.Reset(whole);
-    if (background_ != background) {
+    moved_ = false;
+    SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
+    const bool shiftOnWholePixels = std::floor(worldShift.x) == worldShift.x &&
+                                    std::floor(worldShift.y) == worldShift.y &&
+                                    std::abs(worldShift.x) < screen.x && std::abs(worldShift.y) < screen.y;
+    if (background_ != background || !shiftOnWholePixels) {
         region_.AddAll();
-    } else {
+    } else if (worldShift == Vec2{}) {
         DrawList::AddChanges(lists_[1 - current_], now, region_);
-        if (region_.ShareOfScreen() > kShareDrawnWhole) region_.AddAll();
+    } else {
+        AddChangesAfterShift(worldShift, whole);
     }
+    if (region_.ShareOfScreen() > kShareDrawnWhole) region_.AddAll();
     background_ = background;
     lastShareDrawn_ = region_.ShareOfScreen();
 
-    SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, texture_);
     for (const Rect& rect : region_.Rects()) {
         const SDL_Rect clip{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
@@ -76,7 +108,7 @@ void RetainedFrame::EndFrame(Color background) {
     SDL_SetRenderTarget(renderer_, shown);
     // A texture, and the window of the software renderer, still hold the last frame: only what changed is
     // copied. A window drawn by a graphics card may hand over another buffer each frame, so it gets it all.
-    if (lastShareDrawn_ >= 1 || (!shown && !softwareWindow_)) {
+    if (moved_ || lastShareDrawn_ >= 1 || (!shown && !softwareWindow_)) {
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         return;
     }

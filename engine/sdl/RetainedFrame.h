@@ -16,7 +16,9 @@ class SdlRenderer;
 
 // The window's picture, kept in a texture from one frame to the next and drawn again only where the frame's
 // draw list differs from the last one: with the camera still that is a few small rectangles (a filling
-// bar, a swaying wave), after a pan, a zoom or a new window size it is the whole picture.
+// bar, a swaying wave). A pan moves the kept picture by the world's movement and draws the strips it
+// uncovered, the interface that stayed in place and whatever moved otherwise; a zoom or a new window size
+// draws the whole picture.
 class RetainedFrame {
 public:
     // Rectangles covering more of the screen than this are drawn as one whole picture instead.
@@ -32,7 +34,9 @@ public:
     DrawList& BeginFrame();
     // Draws the changes of the recorded list since the last frame (everything, the first time, on a new
     // size or background) into the kept picture and copies it onto the renderer's current target.
-    void EndFrame(Color background);
+    // worldShift: how far the world moved on the screen since the last frame; a shift on whole pixels
+    // moves the kept picture with it, any other draws the whole picture.
+    void EndFrame(Color background, Vec2 worldShift = {});
     // The kept picture was lost (the renderer reset its targets): the next frame is drawn whole.
     void Invalidate() { background_.reset(); }
     // The pixels drawn again in the last frame, as a share of the screen.
@@ -41,6 +45,9 @@ public:
 private:
     // Makes the texture anew when the screen's size changed; false when there is none to draw into.
     bool FitTexture(int width, int height);
+    // Finds what must be drawn again after the world moved by shift, and moves the kept picture with it
+    // unless that is most of the screen anyway.
+    void AddChangesAfterShift(Vec2 shift, Rect screen);
 
     SDL_Renderer* renderer_;
     SdlRenderer& drawing_;
@@ -54,6 +61,8 @@ private:
     DirtyRegion region_;
     float lastShareDrawn_ = 0;
     bool textureMissing_ = false;
+    // Whether the kept picture was moved this frame, so all of it must be shown again.
+    bool moved_ = false;
     // Whether the renderer draws in software, whose window keeps its pixels from one frame to the next.
     bool softwareWindow_ = false;
 };

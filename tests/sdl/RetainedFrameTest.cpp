@@ -100,6 +100,35 @@ Scene AtSea(Scene scene) {
     };
 }
 
+// A world that pans under an interface that stays: the sea fills the screen, the island lies at origin (which
+// may fall between pixels), partly off the screen near the edges, and a bar and a panel stay in place.
+Scene Panned(Vec2 origin, float bar = 40, Vec2 ringInWorld = {60, 40}) {
+    return [=](engine::Renderer& renderer) {
+        renderer.FillRect({0, 0, kWidth, kHeight}, kDeepSea);
+        renderer.FillRect({origin.x - 30, origin.y + 4, 70, 24}, kSand);
+        renderer.FillRect({std::round(origin.x) + 100, std::round(origin.y) + 60, 90, 14}, kShade);
+        renderer.FillRoundedRect({std::round(origin.x) + 20, std::round(origin.y) + 20, 40, 30}, 8, kSand);
+        renderer.FillRoundedRect({origin.x + 70, origin.y - 20, 30, 30}, 6, kShade);
+        renderer.FillCircle(origin + Vec2{110, 30}, 7, kGlass);
+        renderer.DrawLine(origin + Vec2{-10, 52}, origin + Vec2{50, 52}, 3, kGlass);
+        renderer.DrawLine(origin + Vec2{-15, 80}, origin + Vec2{25, 95.5f}, 4, kSand);
+        renderer.FillCircle(origin + Vec2{-2, 100}, 9, kShade);
+        renderer.FillPolygon(
+            std::vector<Vec2>{origin + Vec2{30, 40}, origin + Vec2{50, 32.5f}, origin + Vec2{45, 55}},
+            kShade);
+        const Vec2 ring = origin + ringInWorld;
+        for (int segment = 0; segment < 12; ++segment) {
+            const float from = static_cast<float>(segment) * 0.5f;
+            const float to = from + 0.5f;
+            renderer.DrawLine(ring + Vec2{std::sin(from), std::cos(from)} * 8,
+                              ring + Vec2{std::sin(to), std::cos(to)} * 8, 3, kGlass);
+        }
+        renderer.FillRect({0, 0, kWidth, 12}, kShade);
+        renderer.FillRect({4, 3, bar, 6}, kGlass);
+        renderer.FillRoundedRect({100, 96, 52, 18}, 6, kShade);
+    };
+}
+
 class RetainedFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,10 +136,10 @@ protected:
         frame.emplace(canvas.Sdl(), canvas.Drawing(), SDL_PIXELFORMAT_RGBA32);
     }
 
-    void Show(const Scene& scene, Color background = kSea) {
+    void Show(const Scene& scene, Color background = kSea, Vec2 worldShift = {}) {
         engine::sdl::FrameRecorder recorder(canvas.Drawing(), frame->BeginFrame());
         scene(recorder);
-        frame->EndFrame(background);
+        frame->EndFrame(background, worldShift);
         canvas.Drawing().EndFrame();
     }
 
@@ -147,6 +176,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"ABadgeGoes", Island(40, {80, 60}, true), Island(40)},
                       ChangeCase{"ABarFillsAtSea", AtSea(Island(40)), AtSea(Island(70))}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The world's origin frame after frame, as a camera pan puts it: it moves by whole pixels, while what stands
+// in the world may lie between pixels.
+struct PanCase {
+    const char* name;
+    std::vector<Vec2> origins;
+    // The bar on the interface, and a ring that moves in the world, in the last frame.
+    float lastBar = 40;
+    Vec2 lastRing = {60, 40};
+    friend void PrintTo(const PanCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RetainedFramePanTest : public RetainedFrameTest, public ::testing::WithParamInterface<PanCase> {};
+
+TEST_P(RetainedFramePanTest, EveryPannedFrameLooksExactlyAsIfDrawnWholeWhileDrawingOnlyPartOfIt) {
+    const PanCase& pan = GetParam();
+    Show(Panned(pan.origins.front()));
+
+    for (std::size_t step = 1; step < pan.origins.size(); ++step) {
+        const bool last = step + 1 == pan.origins.size();
+        const Scene scene =
+            last ? Panned(pan.origins[step], pan.lastBar, pan.lastRing) : Panned(pan.origins[step]);
+        Show(scene, kSea, pan.origins[step] - pan.origins[step - 1]);
+
+        EXPECT_GT(frame->LastShareDrawn(), 0.f) << "step " << step;
+        EXPECT_LT(frame->LastShareDrawn(), RetainedFrame::kShareDrawnWhole) << "step " << step;
+        EXPECT_EQ(canvas.Pixels(), DrawnWhole(scene)) << "step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RetainedFramePanTest,
+    ::testing::Values(PanCase{"Right", {{10, 12}, {13, 12}, {14, 12}}},
+                      PanCase{"LeftAndUp", {{10, 12}, {6, 9}, {5, 7}}},
+                      PanCase{"DiagonallyEachWay", {{10, 12}, {12, 14}, {9, 16}, {7, 13}, {10, 10}}},
+                      PanCase{"BetweenPixels", {{10.25f, 12.5f}, {12.25f, 11.5f}, {15.25f, 9.5f}}},
+                      PanCase{"PartlyOffTheScreen", {{-20, -15}, {-17, -13}, {-23, -9}}},
+                      PanCase{"OffTheFarEdges", {{90, 80}, {93, 84}, {88, 79}}},
+                      PanCase{"WhileTheBarFills", {{10, 12}, {12, 12}}, 60},
+                      PanCase{"WhileTheRingMovesInTheWorld", {{10, 12}, {12, 14}}, 40, {62, 41}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RetainedFrameTest, APanOffWholePixelsOrFartherThanTheScreenIsDrawnWhole) {
+    for (const Vec2 shift : {Vec2{0.5f, 0}, Vec2{kWidth, 0}, Vec2{0, -kHeight}}) {
+        Show(Panned({10, 12}));
+
+        Show(Panned(Vec2{10, 12} + shift), kSea, shift);
+
+        EXPECT_EQ(frame->LastShareDrawn(), 1.f) << shift.x << "," << shift.y;
+        EXPECT_EQ(canvas.Pixels(), DrawnWhole(Panned(Vec2{10, 12} + shift))) << shift.x << "," << shift.y;
+    }
+}
 
 TEST_F(RetainedFrameTest, AFrameLikeTheLastDrawsNothingAndStillShowsThePicture) {
     Show(Island(40));
