@@ -9,23 +9,27 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine::sdl {
 
 class SdlRenderer;
 
-// The window's picture, kept in a texture from one frame to the next and drawn again only where the frame's
+// The window's picture, kept from one frame to the next and drawn again only where the frame's
 // draw list differs from the last one: with the camera still that is a few small rectangles (a filling
 // bar, a swaying wave). A pan moves the kept picture by the world's movement and draws the strips it
 // uncovered, the interface that stayed in place and whatever moved otherwise; a zoom or a new window size
-// draws the whole picture.
+// draws the whole picture. The software renderer's window keeps its own pixels, so the picture is kept right
+// there; on any other target it is kept in a texture and copied on.
 class RetainedFrame {
 public:
     // Rectangles covering more of the screen than this are drawn as one whole picture instead.
     static constexpr float kShareDrawnWhole = 0.6f;
 
-    // pixelFormat: the window's, so that showing the picture is a plain copy.
-    RetainedFrame(SDL_Renderer* renderer, SdlRenderer& drawing, uint32_t pixelFormat);
+    // pixelFormat: the window's, so that showing the picture is a plain copy. window: the renderer's, if it
+    // draws into one.
+    RetainedFrame(SDL_Renderer* renderer, SdlRenderer& drawing, uint32_t pixelFormat,
+                  SDL_Window* window = nullptr);
     ~RetainedFrame();
     RetainedFrame(const RetainedFrame&) = delete;
     RetainedFrame& operator=(const RetainedFrame&) = delete;
@@ -48,10 +52,13 @@ private:
     // Finds what must be drawn again after the world moved by shift, and moves the kept picture with it
     // unless that is most of the screen anyway.
     void AddChangesAfterShift(Vec2 shift, Rect screen);
+    // Moves the picture on the target that keeps it by shift; false when it can't.
+    bool MovePicture(Vec2 shift);
 
     SDL_Renderer* renderer_;
     SdlRenderer& drawing_;
     uint32_t pixelFormat_;
+    SDL_Window* window_;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -65,6 +72,9 @@ private:
     bool moved_ = false;
     // Whether the renderer draws in software, whose window keeps its pixels from one frame to the next.
     bool softwareWindow_ = false;
+    // Whether this frame's picture is kept in the window, and whether the last one was.
+    bool inWindow_ = false;
+    bool wasInWindow_ = false;
 };
 
 }  // namespace engine::sdl

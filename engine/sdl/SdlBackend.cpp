@@ -68,7 +68,7 @@ public:
           window_(std::move(window)),
           renderer_(std::move(renderer)),
           drawing_(renderer_.get()),
-          frame_(renderer_.get(), drawing_, SDL_GetWindowPixelFormat(window_.get())),
+          frame_(renderer_.get(), drawing_, SDL_GetWindowPixelFormat(window_.get()), window_.get()),
           pacer_(window_.get(), renderer_.get()) {
         if (const auto path = FrameCapture::RequestedPath()) {
             capture_.emplace(renderer_.get(), *path);
