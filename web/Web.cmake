@@ -34,7 +34,7 @@ function(pelloran_web_page target)
     set_target_properties(${target} PROPERTIES SUFFIX ".js")
     target_link_options(${target} PRIVATE
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-        -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js
+        -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js -sFETCH=1
         -sEXPORTED_RUNTIME_METHODS=FS
         # What SDL's audio asks of Emscripten's JavaScript library (its own port would add them).
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json

@@ -176,7 +176,9 @@ void OfflineIncome::TryShow() {
 void OfflineIncome::AddShares(const std::vector<BuildingIncome>& made, double factor) {
     for (const BuildingIncome& part : made) {
         if (part.amount <= 0) continue;
-        auto same = std::ranges::find(waitingByBuilding_, part.building, &BuildingIncome::building);
+        auto same = std::find_if(
+            waitingByBuilding_.begin(), waitingByBuilding_.end(),
+            [&part](const BuildingIncome& waiting) { return waiting.building == part.building; });
         if (same == waitingByBuilding_.end()) same = waitingByBuilding_.insert(same, {part.building, 0});
         same->amount += part.amount * factor;
     }

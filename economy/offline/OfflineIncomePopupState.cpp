@@ -42,7 +42,8 @@ void OfflineIncomePopupState::Refresh() {
 void OfflineIncomePopupState::RefreshBuildings() {
     std::vector<BuildingIncome> shares = record_.WaitingByBuilding();
     std::erase_if(shares, [](const BuildingIncome& share) { return share.amount <= 0; });
-    std::ranges::stable_sort(shares, std::ranges::greater{}, &BuildingIncome::amount);
+    std::stable_sort(shares.begin(), shares.end(),
+                     [](const BuildingIncome& a, const BuildingIncome& b) { return a.amount > b.amount; });
     buildings.clear();
     for (const BuildingIncome& share : shares) {
         if (buildings.size() == kMostBuildingRows) {

@@ -43,6 +43,8 @@ SkillPopupState SkillPopupState::Of(SkillsManager& skills, uint64_t skillId, con
     SkillPopupState popup;
     popup.skillId = skillId;
     if (panel) popup.unlockText = panel->txtUnlock;
+    // The window is also opened once before any skill is chosen, to warm it up.
+    if (skillId == 0) return popup;
     const Skill* skill = skills.GetData(skillId);
     const SkillConfig* config = skill ? skill->Config() : nullptr;
     if (!config) return popup;
