@@ -19,6 +19,17 @@ float Area(Rect rect) {
     return rect.width * rect.height;
 }
 
+float OverlapArea(Rect a, Rect b) {
+    const float width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The pixels of the joint rectangle that neither rectangle covers.
+float JoiningCost(Rect a, Rect b) {
+    return Area(Union(a, b)) - Area(a) - Area(b) + OverlapArea(a, b);
+}
+
 bool Near(Rect a, Rect b, float gap) {
     return a.x - gap < b.x + b.width && b.x - gap < a.x + a.width && a.y - gap < b.y + b.height &&
            b.y - gap < a.y + a.height;
@@ -45,7 +56,7 @@ void DirtyRegion::Add(Rect area) {
 void DirtyRegion::Join(Rect joined) {
     // Each join can bring the rectangle near others that were apart before, so the search starts over.
     for (auto near = rects_.begin(); near != rects_.end();) {
-        if (Near(*near, joined, kJoiningGap)) {
+        if (Near(*near, joined, kJoiningGap) && JoiningCost(*near, joined) <= kMostJoinedPixels) {
             joined = Union(joined, *near);
             rects_.erase(near);
             near = rects_.begin();
@@ -63,7 +74,7 @@ void DirtyRegion::JoinCheapestPair() {
     float cheapest = std::numeric_limits<float>::infinity();
     for (std::size_t a = 0; a < rects_.size(); ++a) {
         for (std::size_t b = a + 1; b < rects_.size(); ++b) {
-            const float added = Area(Union(rects_[a], rects_[b])) - Area(rects_[a]) - Area(rects_[b]);
+            const float added = JoiningCost(rects_[a], rects_[b]);
             if (added < cheapest) {
                 cheapest = added;
                 first = a;
@@ -87,7 +98,7 @@ float DirtyRegion::ShareOfScreen() const {
     if (screen <= 0) return 0;
     float covered = 0;
     for (const Rect& rect : rects_) covered += Area(rect);
-    return covered / screen;
+    return std::min(covered / screen, 1.f);
 }
 
 }  // namespace engine

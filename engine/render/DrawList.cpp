@@ -46,6 +46,29 @@ Rect TurnedArea(Rect rect, float degrees) {
                      center.y + halfHeight);
 }
 
+Rect Moved(Rect rect, Vec2 shift) {
+    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+}
+
+bool Inside(Rect inner, Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+Rect Intersection(Rect a, Rect b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+bool OnWholePixels(Rect rect) {
+    const auto whole = [](float value) { return std::floor(value) == value; };
+    return whole(rect.x) && whole(rect.y) && whole(rect.width) && whole(rect.height);
+}
+
 bool Overlap(Rect a, Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -175,40 +198,82 @@ void DrawList::Replay(Renderer& renderer, Rect area) const {
     }
 }
 
-bool DrawList::Same(const DrawList& a, const Command& ca, const DrawList& b, const Command& cb) {
+bool DrawList::Same(const DrawList& a, const Command& ca, const DrawList& b, const Command& cb, Vec2 shift) {
     if (ca.kind != cb.kind || ca.color != cb.color) return false;
     switch (ca.kind) {
         case Kind::Rect:
-            return ca.rect == cb.rect;
+            return Moved(ca.rect, shift) == cb.rect;
         case Kind::RoundedRect:
-            return ca.rect == cb.rect && ca.value == cb.value;
+            return Moved(ca.rect, shift) == cb.rect && ca.value == cb.value;
         case Kind::Circle:
-            return ca.from == cb.from && ca.value == cb.value;
+            return ca.from + shift == cb.from && ca.value == cb.value;
         case Kind::Polygon: {
             const std::span<const Vec2> pointsA = a.Points(ca);
             const std::span<const Vec2> pointsB = b.Points(cb);
-            return std::equal(pointsA.begin(), pointsA.end(), pointsB.begin(), pointsB.end());
+            return std::equal(pointsA.begin(), pointsA.end(), pointsB.begin(), pointsB.end(),
+                              [shift](Vec2 pa, Vec2 pb) { return pa + shift == pb; });
         }
         case Kind::Line:
-            return ca.from == cb.from && ca.to == cb.to && ca.value == cb.value;
+            return ca.from + shift == cb.from && ca.to + shift == cb.to && ca.value == cb.value;
         case Kind::Text:
         case Kind::BoldText:
-            return ca.drawn == cb.drawn && ca.rect.width == cb.rect.width &&
+            return Moved(ca.drawn, shift) == cb.drawn && ca.rect.width == cb.rect.width &&
                    a.Characters(ca) == b.Characters(cb);
         case Kind::Image:
-            return ca.drawn == cb.drawn && ca.value == cb.value && a.Characters(ca) == b.Characters(cb);
+            return Moved(ca.drawn, shift) == cb.drawn && ca.value == cb.value &&
+                   a.Characters(ca) == b.Characters(cb);
     }
     return false;
+}
+
+bool DrawList::SameAfterShift(const DrawList& a, const Command& ca, const DrawList& b, const Command& cb,
+                              Vec2 shift, Rect screen) {
+    if (ca.kind != cb.kind) return false;
+    switch (ca.kind) {
+        case Kind::Rect:
+            if (OnWholePixels(ca.rect) && OnWholePixels(cb.rect) && ca.color == cb.color) {
+                // The part the moved picture still shows, which is all a fill over the whole screen keeps.
+                const Rect kept = Intersection(screen, Moved(screen, shift));
+                return Intersection(Moved(ca.rect, shift), kept) == Intersection(cb.rect, kept);
+            }
+            break;
+        case Kind::RoundedRect:
+        case Kind::Circle:
+        case Kind::Text:
+        case Kind::BoldText:
+            return Same(a, ca, b, cb, shift);
+        case Kind::Image:
+            if (ca.value == 0) return Same(a, ca, b, cb, shift);
+            break;
+        case Kind::Polygon:
+        case Kind::Line:
+            // An axis-aligned line is a rectangle between pixels, which is rounded differently off the
+            // screen.
+            if (ca.kind == Kind::Line && (ca.from.x == ca.to.x || ca.from.y == ca.to.y)) break;
+            if (std::max(ca.area.width, ca.area.height) <= kLargestMovedShape)
+                return Same(a, ca, b, cb, shift);
+            return false;
+    }
+    return Inside(ca.area, screen) && Inside(cb.area, screen) && Same(a, ca, b, cb, shift);
 }
 
 // The lists are walked side by side; where they part, a call that was added or dropped is found by looking
 // a few calls ahead in each, so that one new picture does not make every call after it look changed.
 void DrawList::AddChanges(const DrawList& before, const DrawList& now, DirtyRegion& region) {
+    AddChanges(before, now, {}, {}, region);
+}
+
+void DrawList::AddChanges(const DrawList& before, const DrawList& now, Vec2 shift, Rect screen,
+                          DirtyRegion& region) {
     const auto& was = before.commands_;
     const auto& is = now.commands_;
     std::size_t i = 0;
     std::size_t j = 0;
-    const auto same = [&](std::size_t a, std::size_t b) { return Same(before, was[a], now, is[b]); };
+    const bool moved = shift != Vec2{};
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return moved ? SameAfterShift(before, was[a], now, is[b], shift, screen)
+                     : Same(before, was[a], now, is[b]);
+    };
     while (i < was.size() && j < is.size()) {
         if (same(i, j)) {
             ++i;
@@ -223,9 +288,10 @@ void DrawList::AddChanges(const DrawList& before, const DrawList& now, DirtyRegi
         }
         if (!added && !dropped) added = dropped = 1;
         for (; added > 0; --added) region.Add(is[j++].area);
-        for (; dropped > 0; --dropped) region.Add(was[i++].area);
+        // What the call drew was moved with the picture.
+        for (; dropped > 0; --dropped) region.Add(Moved(was[i++].area, shift));
     }
-    for (; i < was.size(); ++i) region.Add(was[i].area);
+    for (; i < was.size(); ++i) region.Add(Moved(was[i].area, shift));
     for (; j < is.size(); ++j) region.Add(is[j].area);
 }
 

@@ -19,6 +19,9 @@ class DrawList {
 public:
     // How far ahead the comparison looks for a call that was added or dropped.
     static constexpr std::size_t kLookAhead = 8;
+    // The largest polygon or slanted line, with its margin, that the window fills from a whole pixel of its
+    // own, so that moved by whole pixels it fills exactly the same pixels moved.
+    static constexpr float kLargestMovedShape = 256;
 
     // Empties the list for the next frame, keeping its memory.
     void Reset();
@@ -43,6 +46,13 @@ public:
     void Replay(Renderer& renderer, Rect area) const;
     // Adds to the region every place where the two lists draw differently.
     static void AddChanges(const DrawList& before, const DrawList& now, DirtyRegion& region);
+    // The same after the picture of before was moved by shift (whole pixels) on this screen. A call drawn
+    // again moved by exactly the shift is unchanged where the moved picture still shows it: anywhere when
+    // the window puts it on pixels moved by exactly as many (pictures, texts, rounded shapes, rectangles on
+    // whole pixels, polygons and lines up to kLargestMovedShape), the others when they lie wholly on the
+    // screen both times.
+    static void AddChanges(const DrawList& before, const DrawList& now, Vec2 shift, Rect screen,
+                           DirtyRegion& region);
 
 private:
     enum class Kind : uint8_t { Rect, RoundedRect, Circle, Polygon, Line, Text, BoldText, Image };
@@ -70,7 +80,10 @@ private:
     void StoreCharacters(Command& command, std::string_view text);
     std::string_view Characters(const Command& command) const;
     std::span<const Vec2> Points(const Command& command) const;
-    static bool Same(const DrawList& a, const Command& ca, const DrawList& b, const Command& cb);
+    static bool Same(const DrawList& a, const Command& ca, const DrawList& b, const Command& cb,
+                     Vec2 shift = {});
+    static bool SameAfterShift(const DrawList& a, const Command& ca, const DrawList& b, const Command& cb,
+                               Vec2 shift, Rect screen);
 
     std::vector<Command> commands_;
     std::vector<Vec2> points_;

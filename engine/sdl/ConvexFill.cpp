@@ -20,7 +20,7 @@ ConvexFill::~ConvexFill() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-bool ConvexFill::Fill(std::span<const Vec2> outline, Color color) {
+bool ConvexFill::Fill(std::span<const Vec2> outline, Color color, Vec2 origin) {
     if (outline.size() < 3) return true;
     float area = 0;
     Vec2 low = outline.front();
@@ -81,7 +81,7 @@ bool ConvexFill::Fill(std::span<const Vec2> outline, Color color) {
     SDL_UpdateTexture(texture_, &part, pixels_.data(), width * 4);
     SDL_SetTextureColorMod(texture_, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture_, Channel(color.a));
-    const SDL_Rect target{left, top, width, height};
+    const SDL_Rect target{left + static_cast<int>(origin.x), top + static_cast<int>(origin.y), width, height};
     SDL_RenderCopy(renderer_, texture_, &part, &target);
     return true;
 }

@@ -24,9 +24,11 @@ public:
     ConvexFill(const ConvexFill&) = delete;
     ConvexFill& operator=(const ConvexFill&) = delete;
 
-    // Fills the pixels whose centres lie inside the convex outline (either winding). False, having drawn
-    // nothing, when the shape is larger than kLargestSide or there is no texture to fill through.
-    bool Fill(std::span<const Vec2> outline, Color color);
+    // Fills the pixels whose centres lie inside the convex outline (either winding), given from origin, a
+    // whole pixel: the same outline from another origin fills exactly the same pixels moved with it. False,
+    // having drawn nothing, when the shape is larger than kLargestSide or there is no texture to fill
+    // through.
+    bool Fill(std::span<const Vec2> outline, Color color, Vec2 origin = {});
 
 private:
     SDL_Renderer* renderer_;

@@ -9,21 +9,27 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine::sdl {
 
 class SdlRenderer;
 
-// The window's picture, kept in a texture from one frame to the next and drawn again only where the frame's
+// The window's picture, kept from one frame to the next and drawn again only where the frame's
 // draw list differs from the last one: with the camera still that is a few small rectangles (a filling
-// bar, a swaying wave), after a pan, a zoom or a new window size it is the whole picture.
+// bar, a swaying wave). A pan moves the kept picture by the world's movement and draws the strips it
+// uncovered, the interface that stayed in place and whatever moved otherwise; a zoom or a new window size
+// draws the whole picture. The software renderer's window keeps its own pixels, so the picture is kept right
+// there; on any other target it is kept in a texture and copied on.
 class RetainedFrame {
 public:
     // Rectangles covering more of the screen than this are drawn as one whole picture instead.
     static constexpr float kShareDrawnWhole = 0.6f;
 
-    // pixelFormat: the window's, so that showing the picture is a plain copy.
-    RetainedFrame(SDL_Renderer* renderer, SdlRenderer& drawing, uint32_t pixelFormat);
+    // pixelFormat: the window's, so that showing the picture is a plain copy. window: the renderer's, if it
+    // draws into one.
+    RetainedFrame(SDL_Renderer* renderer, SdlRenderer& drawing, uint32_t pixelFormat,
+                  SDL_Window* window = nullptr);
     ~RetainedFrame();
     RetainedFrame(const RetainedFrame&) = delete;
     RetainedFrame& operator=(const RetainedFrame&) = delete;
@@ -32,7 +38,9 @@ public:
     DrawList& BeginFrame();
     // Draws the changes of the recorded list since the last frame (everything, the first time, on a new
     // size or background) into the kept picture and copies it onto the renderer's current target.
-    void EndFrame(Color background);
+    // worldShift: how far the world moved on the screen since the last frame; a shift on whole pixels
+    // moves the kept picture with it, any other draws the whole picture.
+    void EndFrame(Color background, Vec2 worldShift = {});
     // The kept picture was lost (the renderer reset its targets): the next frame is drawn whole.
     void Invalidate() { background_.reset(); }
     // The pixels drawn again in the last frame, as a share of the screen.
@@ -41,10 +49,16 @@ public:
 private:
     // Makes the texture anew when the screen's size changed; false when there is none to draw into.
     bool FitTexture(int width, int height);
+    // Finds what must be drawn again after the world moved by shift, and moves the kept picture with it
+    // unless that is most of the screen anyway.
+    void AddChangesAfterShift(Vec2 shift, Rect screen);
+    // Moves the picture on the target that keeps it by shift; false when it can't.
+    bool MovePicture(Vec2 shift);
 
     SDL_Renderer* renderer_;
     SdlRenderer& drawing_;
     uint32_t pixelFormat_;
+    SDL_Window* window_;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -54,8 +68,13 @@ private:
     DirtyRegion region_;
     float lastShareDrawn_ = 0;
     bool textureMissing_ = false;
+    // Whether the kept picture was moved this frame, so all of it must be shown again.
+    bool moved_ = false;
     // Whether the renderer draws in software, whose window keeps its pixels from one frame to the next.
     bool softwareWindow_ = false;
+    // Whether this frame's picture is kept in the window, and whether the last one was.
+    bool inWindow_ = false;
+    bool wasInWindow_ = false;
 };
 
 }  // namespace engine::sdl

@@ -68,7 +68,7 @@ public:
           window_(std::move(window)),
           renderer_(std::move(renderer)),
           drawing_(renderer_.get()),
-          frame_(renderer_.get(), drawing_, SDL_GetWindowPixelFormat(window_.get())),
+          frame_(renderer_.get(), drawing_, SDL_GetWindowPixelFormat(window_.get()), window_.get()),
           pacer_(window_.get(), renderer_.get()) {
         if (const auto path = FrameCapture::RequestedPath()) {
             capture_.emplace(renderer_.get(), *path);
@@ -117,7 +117,7 @@ public:
         const Camera* camera = Camera::Main();
         FrameRecorder recorder(drawing_, frame_.BeginFrame());
         engine.Draw(recorder);
-        frame_.EndFrame(camera ? camera->background : kNoCameraBackground);
+        frame_.EndFrame(camera ? camera->background : kNoCameraBackground, WorldShift(camera));
         drawing_.EndFrame();
         if (capture_) capture_->EndFrame();
         SDL_RenderPresent(renderer_.get());
@@ -137,6 +137,24 @@ public:
     }
 
 private:
+    // Where the main camera showed the world in the last frame.
+    struct CameraView {
+        const Camera* camera;
+        float unitsPerPixel;
+        Vec2 offset;
+    };
+
+    // How far the world moved on the screen since the last frame; nothing when the camera changed or zoomed,
+    // for which the whole picture is drawn anyway.
+    Vec2 WorldShift(const Camera* camera) {
+        const std::optional<CameraView> last = lastView_;
+        lastView_.reset();
+        if (!camera) return {};
+        lastView_ = CameraView{camera, camera->WorldUnitsPerPixel(), camera->ScreenOffset()};
+        if (!last || last->camera != camera || last->unitsPerPixel != lastView_->unitsPerPixel) return {};
+        return lastView_->offset - last->offset;
+    }
+
     PointerSpace Pointers() const {
         int width = 0;
         int height = 0;
@@ -164,6 +182,7 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     SdlRenderer drawing_;
     RetainedFrame frame_;
+    std::optional<CameraView> lastView_;
     FramePacer pacer_;
     EventPump pump_;
     std::optional<FrameCapture> capture_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Shapes.h"
 
 namespace engine::sdl {
@@ -23,9 +24,31 @@ float QuarterPixels(float radius) {
     return std::round(radius * 4) / 4;
 }
 
+// Rounds to the nearest whole pixel, halves up, so that a shape moved by whole pixels lands on pixels moved
+// by exactly as many.
+float NearestPixel(float value) {
+    return std::floor(value + 0.5f);
+}
+
+// A whole pixel near the points, from which shapes are worked out: relative to it, the same shape moved by
+// whole pixels has exactly the same coordinates.
+Vec2 Anchor(std::span<const Vec2> points) {
+    return points.empty() ? Vec2{} : Vec2{std::floor(points.front().x), std::floor(points.front().y)};
+}
+
+std::vector<Vec2> From(Vec2 origin, std::span<const Vec2> points) {
+    std::vector<Vec2> relative;
+    relative.reserve(points.size());
+    for (const Vec2 point : points) relative.push_back(point - origin);
+    return relative;
+}
+
 int PixelSize(float pixelSize) {
     return std::max(1, static_cast<int>(std::lround(pixelSize)));
 }
+
+// The draw list counts on the shapes it takes as moved with the picture being filled here.
+static_assert(DrawList::kLargestMovedShape <= ConvexFill::kLargestSide);
 
 }  // namespace
 
@@ -66,10 +89,10 @@ void SdlRenderer::FillRect(Rect rect, Color color) {
 // one rounded square per radius, and the three rectangles between them, so that a bar that grows makes no
 // new texture.
 void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
-    const int left = static_cast<int>(std::round(rect.x));
-    const int top = static_cast<int>(std::round(rect.y));
-    const int width = static_cast<int>(std::round(rect.x + rect.width)) - left;
-    const int height = static_cast<int>(std::round(rect.y + rect.height)) - top;
+    const int left = static_cast<int>(NearestPixel(rect.x));
+    const int top = static_cast<int>(NearestPixel(rect.y));
+    const int width = static_cast<int>(NearestPixel(rect.x + rect.width)) - left;
+    const int height = static_cast<int>(NearestPixel(rect.y + rect.height)) - top;
     if (width <= 0 || height <= 0) return;
     radius = QuarterPixels(std::min(radius, static_cast<float>(std::min(width, height)) / 2));
     const int corner = static_cast<int>(std::ceil(radius));
@@ -103,12 +126,13 @@ void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
     radius = QuarterPixels(radius);
     if (radius <= 0) return;
     const int side = static_cast<int>(std::ceil(radius * 2)) + 2;
-    const int left = static_cast<int>(std::round(center.x - static_cast<float>(side) / 2));
-    const int top = static_cast<int>(std::round(center.y - static_cast<float>(side) / 2));
+    const int left = static_cast<int>(NearestPixel(center.x - static_cast<float>(side) / 2));
+    const int top = static_cast<int>(NearestPixel(center.y - static_cast<float>(side) / 2));
     if (SDL_Texture* shape = shapes_.Circle(side, radius)) {
         CopyTinted(shape, {0, 0, side, side}, left, top, color);
     } else {
-        FillConvex(shapes::Circle(center, radius), color);
+        const Vec2 origin{std::floor(center.x), std::floor(center.y)};
+        FillConvex(shapes::Circle(center - origin, radius), color, origin);
     }
 }
 
@@ -122,11 +146,13 @@ void SdlRenderer::CopyTinted(SDL_Texture* shape, SDL_Rect part, int left, int to
 }
 
 void SdlRenderer::FillPolygon(std::span<const Vec2> points, Color color) {
-    const std::vector<int> triangles = shapes::Triangulate(points);
+    const Vec2 origin = Anchor(points);
+    const std::vector<Vec2> relative = From(origin, points);
+    const std::vector<int> triangles = shapes::Triangulate(relative);
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const std::span<const int> corners = std::span(triangles).subspan(i, 3);
-        const Vec2 triangle[] = {points[corners[0]], points[corners[1]], points[corners[2]]};
-        if (!convex_.Fill(triangle, color)) DrawTriangles(points, corners, color);
+        const Vec2 triangle[] = {relative[corners[0]], relative[corners[1]], relative[corners[2]]};
+        if (!convex_.Fill(triangle, color, origin)) DrawTriangles(relative, corners, color, origin);
     }
 }
 
@@ -138,23 +164,26 @@ void SdlRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
     } else if (from.x == to.x) {
         FillRect({from.x - width / 2, std::min(from.y, to.y), width, std::abs(to.y - from.y)}, color);
     } else {
-        FillConvex(shapes::ThickLine(from, to, width), color);
+        const Vec2 origin{std::floor(from.x), std::floor(from.y)};
+        FillConvex(shapes::ThickLine(from - origin, to - origin, width), color, origin);
     }
 }
 
-void SdlRenderer::FillConvex(std::span<const Vec2> points, Color color) {
-    if (convex_.Fill(points, color)) return;
+void SdlRenderer::FillConvex(std::span<const Vec2> points, Color color, Vec2 origin) {
+    if (convex_.Fill(points, color, origin)) return;
     indices_.clear();
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
-    DrawTriangles(points, indices_, color);
+    DrawTriangles(points, indices_, color, origin);
 }
 
-void SdlRenderer::DrawTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color) {
+void SdlRenderer::DrawTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color,
+                                Vec2 origin) {
     if (indices.empty()) return;
     const SDL_Color c = ToSdl(color);
     vertices_.clear();
-    for (const Vec2 point : points) vertices_.push_back({{point.x, point.y}, c, {0, 0}});
+    for (const Vec2 point : points)
+        vertices_.push_back({{point.x + origin.x, point.y + origin.y}, c, {0, 0}});
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
@@ -167,7 +196,7 @@ std::optional<Rect> SdlRenderer::TextArea(std::string_view text, Vec2 position, 
     float left = position.x;
     if (align == TextAlign::Center) left -= width / 2;
     if (align == TextAlign::Right) left -= width;
-    return Rect{std::round(left), std::round(position.y), width, static_cast<float>(line->height)};
+    return Rect{NearestPixel(left), NearestPixel(position.y), width, static_cast<float>(line->height)};
 }
 
 void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelSize, Color color,
@@ -210,8 +239,8 @@ std::optional<Rect> SdlRenderer::ImageArea(std::string_view name, Rect dest, Col
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const Vec2 center = dest.Center();
-    return Rect{std::round(center.x - static_cast<float>(width) / 2),
-                std::round(center.y - static_cast<float>(height) / 2), static_cast<float>(width),
+    return Rect{NearestPixel(center.x - static_cast<float>(width) / 2),
+                NearestPixel(center.y - static_cast<float>(height) / 2), static_cast<float>(width),
                 static_cast<float>(height)};
 }
 

@@ -59,9 +59,10 @@ public:
     ImageCache& Images() { return images_; }
 
 private:
-    // Fills a convex outline, a large one as a fan of triangles around its first point.
-    void FillConvex(std::span<const Vec2> points, Color color);
-    void DrawTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color);
+    // Fills a convex outline given from origin, a whole pixel; a large one as a fan of triangles around its
+    // first point.
+    void FillConvex(std::span<const Vec2> points, Color color, Vec2 origin);
+    void DrawTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color, Vec2 origin);
     void DrawTextIn(FontFace face, std::string_view text, Vec2 position, float pixelSize, Color color,
                     TextAlign align);
     // Copies part of a white shape, tinted and unscaled, with its top-left corner at the pixel left, top.

@@ -1,6 +1,7 @@
 #include "engine/world/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/Screen.h"
@@ -29,20 +30,24 @@ float Camera::WorldUnitsPerPixel() const {
     return orthographicSize * 2 / Screen::Height();
 }
 
-Vec2 Camera::WorldToScreen(Vec3 world) const {
+Vec2 Camera::ScreenOffset() const {
     const Vec3 eye = GetTransform().WorldPosition();
     const float pixelsPerUnit = 1 / WorldUnitsPerPixel();
     const Vec2 screen = Screen::Size();
-    return {screen.x / 2 + (world.x - eye.x) * pixelsPerUnit,
-            screen.y / 2 - (world.y - eye.y) * pixelsPerUnit};
+    return {std::round(screen.x / 2 - eye.x * pixelsPerUnit),
+            std::round(screen.y / 2 + eye.y * pixelsPerUnit)};
+}
+
+Vec2 Camera::WorldToScreen(Vec3 world) const {
+    const float pixelsPerUnit = 1 / WorldUnitsPerPixel();
+    const Vec2 origin = ScreenOffset();
+    return {origin.x + world.x * pixelsPerUnit, origin.y - world.y * pixelsPerUnit};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 point) const {
-    const Vec3 eye = GetTransform().WorldPosition();
     const float unitsPerPixel = WorldUnitsPerPixel();
-    const Vec2 screen = Screen::Size();
-    return {eye.x + (point.x - screen.x / 2) * unitsPerPixel,
-            eye.y - (point.y - screen.y / 2) * unitsPerPixel, 0};
+    const Vec2 origin = ScreenOffset();
+    return {(point.x - origin.x) * unitsPerPixel, (origin.y - point.y) * unitsPerPixel, 0};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

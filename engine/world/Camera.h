@@ -25,6 +25,9 @@ public:
     Vec2 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec2 screen) const;
     Ray ScreenPointToRay(Vec2 screen) const;
+    // Where the world's origin lies on the screen, on whole pixels: a pan then moves every picture in the
+    // world by the same whole pixels, and the window can move the last frame instead of drawing it again.
+    Vec2 ScreenOffset() const;
     // World units per screen pixel.
     float WorldUnitsPerPixel() const;
 

@@ -14,6 +14,12 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/windows/WindowManager.h"
 
+namespace {
+
+constexpr float kSteadyPinch = 1e-5f;
+
+}  // namespace
+
 CameraController* CameraController::Main() {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return nullptr;
@@ -37,7 +43,9 @@ void CameraController::OnEnable() {
         Pan(drag.screenDelta);
     }));
     subscriptions_.push_back(engine::Gestures::OnPinch([this](const engine::PinchGesture& pinch) {
-        if (pinch.scale > 0) Zoom(1 / pinch.scale);
+        // Fingers that kept their distance up to the rounding of their positions pan without zooming: the
+        // window then moves its last picture instead of drawing the whole island again.
+        if (pinch.scale > 0 && std::abs(pinch.scale - 1) > kSteadyPinch) Zoom(1 / pinch.scale);
     }));
     subscriptions_.push_back(
         engine::Gestures::OnWheel([this](float steps) { Zoom(std::pow(wheelZoomFactor, steps)); }));

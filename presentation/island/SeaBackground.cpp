@@ -16,6 +16,7 @@ void SeaBackground::Draw(engine::Renderer& renderer) const {
     const float rowSpacing = unit * 2.4f;
     const float crestSpacing = unit * 5;
     const float crestLength = unit * 1.6f;
+    const float thickness = unit * 0.22f;
     // The crests belong to the world: they are laid out from where the world's origin is on screen, on
     // whole pixels, so a pan slides them with the island by exactly the camera's movement.
     const std::optional<WorldView> view = WorldView::OfMainCamera();
@@ -31,9 +32,15 @@ void SeaBackground::Draw(engine::Renderer& renderer) const {
         // On whole pixels, so that a row is drawn again only when it has moved by one.
         const float sway = std::round(std::sin(time * 0.7f + static_cast<float>(row) * 1.3f) * unit * 0.6f);
         const float rowStart = originX + (row % 2 == 0 ? 0 : crestSpacing / 2) + sway;
-        const float start = rowStart - std::ceil((rowStart + crestSpacing) / crestSpacing) * crestSpacing;
-        for (float x = start; x < screen.x + crestSpacing; x += crestSpacing) {
-            renderer.DrawLine({x, y}, {x + crestLength, y}, unit * 0.22f, island_palette::kWaveCrest);
+        const int firstCrest = -static_cast<int>(std::ceil((rowStart + crestSpacing) / crestSpacing));
+        for (int crest = firstCrest;; ++crest) {
+            const float x = rowStart + static_cast<float>(crest) * crestSpacing;
+            if (x >= screen.x + crestSpacing) break;
+            // A crest on whole pixels is moved with the kept picture of the sea when the camera pans.
+            const float left = std::round(x);
+            renderer.FillRect({left, std::round(y - thickness / 2), std::round(x + crestLength) - left,
+                               std::round(thickness)},
+                              island_palette::kWaveCrest);
         }
     }
 }

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JoinCase{"Overlapping", {10, 10, 40, 40}, {30, 30, 40, 40}, 1},
                       JoinCase{"CloserThanTheGap", {10, 10, 40, 40}, {55, 10, 40, 40}, 1},
                       JoinCase{"FarApart", {10, 10, 40, 40}, {200, 200, 40, 40}, 2},
-                      JoinCase{"OneInsideTheOther", {10, 10, 100, 100}, {20, 20, 5, 5}, 1}),
+                      JoinCase{"OneInsideTheOther", {10, 10, 100, 100}, {20, 20, 5, 5}, 1},
+                      JoinCase{"ThinStripsAlongTwoEdges", {0, 0, 400, 3}, {0, 3, 3, 297}, 2},
+                      JoinCase{"AcrossEachOtherAtTheCorner", {0, 0, 400, 40}, {0, 20, 3, 280}, 2}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DirtyRegionTest, AreasAreGrownToWholePixelsAndCutToTheScreen) {

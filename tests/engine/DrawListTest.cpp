@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,116 @@ DirtyRegion Changes(const DrawList& before, const DrawList& now) {
     return region;
 }
 
+// One call drawn before and after the picture was moved by kShift, and whether it counts as changed.
+struct ShiftCase {
+    const char* name;
+    void (*before)(DrawList&);
+    void (*after)(DrawList&);
+    bool changed;
+    friend void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr Vec2 kShift{3, -2};
+
+class DrawListShiftTest : public ::testing::TestWithParam<ShiftCase> {};
+
 }  // namespace
+
+TEST_P(DrawListShiftTest, OnlyACallTheMovedPictureShowsExactlyCountsAsUnchanged) {
+    DrawList before;
+    DrawList now;
+    GetParam().before(before);
+    GetParam().after(now);
+
+    DirtyRegion region(kScreen);
+    DrawList::AddChanges(before, now, kShift, kScreen, region);
+
+    EXPECT_EQ(!region.Empty(), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawListShiftTest,
+    ::testing::Values(ShiftCase{"ThePictureMovedWithTheWorld",
+                                [](DrawList& l) {
+                                    l.AddImage("hut", {100, 100, 50, 50}, {}, 0, {99, 99, 52, 52});
+                                },
+                                [](DrawList& l) {
+                                    l.AddImage("hut", {103, 98, 50, 50}, {}, 0, {102, 97, 52, 52});
+                                },
+                                false},
+                      ShiftCase{"APictureAcrossTheEdgeMovedWithTheWorld",
+                                [](DrawList& l) {
+                                    l.AddImage("ground", {-50, -40, 500, 400}, {}, 0, {-50, -40, 500, 400});
+                                },
+                                [](DrawList& l) {
+                                    l.AddImage("ground", {-47, -42, 500, 400}, {}, 0, {-47, -42, 500, 400});
+                                },
+                                false},
+                      ShiftCase{"ThePictureStayedOnTheScreen",
+                                [](DrawList& l) {
+                                    l.AddImage("hut", {100, 100, 50, 50}, {}, 0, {99, 99, 52, 52});
+                                },
+                                [](DrawList& l) {
+                                    l.AddImage("hut", {100, 100, 50, 50}, {}, 0, {99, 99, 52, 52});
+                                },
+                                true},
+                      ShiftCase{"TheSeaOverTheWholeScreen",
+                                [](DrawList& l) {
+                                    l.AddRect({0, 0, 400, 300}, kRed);
+                                },
+                                [](DrawList& l) {
+                                    l.AddRect({0, 0, 400, 300}, kRed);
+                                },
+                                false},
+                      ShiftCase{"AFractionalRectangleAcrossTheEdge",
+                                [](DrawList& l) {
+                                    l.AddRect({-10.5f, 20, 30, 10}, kBlue);
+                                },
+                                [](DrawList& l) {
+                                    l.AddRect({-7.5f, 18, 30, 10}, kBlue);
+                                },
+                                true},
+                      ShiftCase{"AFractionalRectangleOnTheScreen",
+                                [](DrawList& l) {
+                                    l.AddRect({10.5f, 20, 30, 10}, kBlue);
+                                },
+                                [](DrawList& l) {
+                                    l.AddRect({13.5f, 18, 30, 10}, kBlue);
+                                },
+                                false},
+                      ShiftCase{"APolygonMovedWithTheWorld",
+                                [](DrawList& l) {
+                                    l.AddPolygon(std::vector<Vec2>{{10, 10}, {40, 12}, {20, 30}}, kBlue);
+                                },
+                                [](DrawList& l) {
+                                    l.AddPolygon(std::vector<Vec2>{{13, 8}, {43, 10}, {23, 28}}, kBlue);
+                                },
+                                false},
+                      ShiftCase{"ALargePolygonMovedWithTheWorld",
+                                [](DrawList& l) {
+                                    l.AddPolygon(std::vector<Vec2>{{-10, 10}, {380, 12}, {20, 290}}, kBlue);
+                                },
+                                [](DrawList& l) {
+                                    l.AddPolygon(std::vector<Vec2>{{-7, 8}, {383, 10}, {23, 288}}, kBlue);
+                                },
+                                true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(DrawListTest, AfterAShiftACallThatStayedMarksWhereTheMovedPictureShowsItAndWhereItIsNow) {
+    DrawList before;
+    DrawList now;
+    before.AddRect({0, 0, 400, 300}, kRed);
+    before.AddRect({10, 10, 40, 20}, kBlue);
+    now.AddRect({0, 0, 400, 300}, kRed);
+    now.AddRect({10, 10, 40, 20}, kBlue);
+
+    DirtyRegion region(kScreen);
+    DrawList::AddChanges(before, now, kShift, kScreen, region);
+
+    ASSERT_EQ(region.Rects().size(), 1u);
+    // Where it is, with the margin of two pixels, joined with where the moved picture shows it.
+    EXPECT_EQ(region.Rects()[0], (Rect{8, 6, 47, 26}));
+}
 
 TEST(DrawListTest, TheSameCallsChangeNothing) {
     DrawList before;
