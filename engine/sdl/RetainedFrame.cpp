@@ -67,6 +67,9 @@ bool RetainedFrame::MovePicture(Vec2 shift) {
     SDL_Rect from{shift.x < 0 ? columns : 0, shift.y < 0 ? rows : 0, width_ - columns, height_ - rows};
     SDL_Rect to{shift.x > 0 ? columns : 0, shift.y > 0 ? rows : 0, width_ - columns, height_ - rows};
     if (!inWindow_) {
+        // A texture drawn onto itself is undefined on a graphics card (OpenGL, WebGL tear it): only the
+        // software renderer's texture, a surface, moves within itself.
+        if (!softwareWindow_) return false;
         SDL_SetRenderTarget(renderer_, texture_);
         return SDL_RenderCopy(renderer_, texture_, &from, &to) == 0;
     }
