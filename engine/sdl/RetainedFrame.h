@@ -17,10 +17,10 @@ class SdlRenderer;
 
 // The window's picture, kept from one frame to the next and drawn again only where the frame's
 // draw list differs from the last one: with the camera still that is a few small rectangles (a filling
-// bar, a swaying wave). A pan moves the kept picture by the world's movement and draws the strips it
-// uncovered, the interface that stayed in place and whatever moved otherwise; a zoom or a new window size
-// draws the whole picture. The software renderer's window keeps its own pixels, so the picture is kept right
-// there; on any other target it is kept in a texture and copied on.
+// bar, a swaying wave). On the software renderer a pan moves the kept picture by the world's movement and
+// draws the strips it uncovered, the interface that stayed in place and whatever moved otherwise; a zoom or a
+// new window size draws the whole picture. The software renderer's window keeps its own pixels, so the
+// picture is kept right there; on any other target it is kept in a texture and copied on.
 class RetainedFrame {
 public:
     // Rectangles covering more of the screen than this are drawn as one whole picture instead.
