@@ -119,6 +119,7 @@ void Engine::Step() {
     Time::BeginFrame(delta);
     Input::ProcessFrame();
     RunMainThreadActions();
+    http_.Poll();
     RefreshUpdateList();
     ForEachActiveComponent(updateList_, [](Component& component) { component.RunUpdate(); });
     systems::TickRoutines();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ public:
 
     // Runs an action on the main thread at the start of the next frame; callable from any thread.
     void PostToMainThread(std::function<void()> action);
+    // The run's HTTP client, polled at the start of every frame: completions run there, on the main thread.
+    net::HttpClient& Http() { return http_; }
 
 private:
     void RefreshUpdateList();
@@ -65,6 +68,7 @@ private:
     uint64_t unusedHooksSeen_ = ~uint64_t{0};
     std::mutex mainThreadMutex_;
     std::vector<std::function<void()>> mainThreadActions_;
+    net::HttpClient http_;
 };
 
 }  // namespace engine

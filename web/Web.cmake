@@ -36,7 +36,7 @@ function(pelloran_web_page target)
         # Binaryen's size optimisation of the linked WebAssembly: 2 % smaller compressed than at -O3.
         -Oz
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-        -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js
+        -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js -sFETCH=1
         -sEXPORTED_RUNTIME_METHODS=FS
         # What the page calls when it is hidden or back (engine/sdl/PageEventsBrowser.cpp).
         -sEXPORTED_FUNCTIONS=_main,_PelloranPageHidden,_PelloranPageShown

@@ -8,14 +8,14 @@
 #include "engine/FileReading.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
-#include "engine/net/Http.h"
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-// What a worker brings back: the document's values, or why there are none.
+// What a fetch brings back: the document's values, or why there are none.
 struct Download {
     Values values;
     std::string error;
@@ -52,16 +52,15 @@ Download ParseDocument(std::string_view text) {
     return download;
 }
 
-Download Fetch(const RemoteConfigSettings& settings) {
-    if (IsAddress(settings.source)) {
-        const net::HttpResponse response = net::HttpGet(settings.source, settings.timeoutSeconds);
-        if (!response.Ok()) {
-            return {{},
-                    response.status == 0 ? response.error : "HTTP status " + std::to_string(response.status)};
-        }
-        return ParseDocument(response.body);
+Download FromAnswer(const net::HttpResponse& response) {
+    if (!response.Ok()) {
+        return {{}, response.status == 0 ? response.error : "HTTP status " + std::to_string(response.status)};
     }
-    const FileText file = ReadRegularFile(settings.source, JsonLimits{}.maxBytes);
+    return ParseDocument(response.body);
+}
+
+Download ReadDocumentFile(const std::string& path) {
+    const FileText file = ReadRegularFile(path, JsonLimits{}.maxBytes);
     if (file.status == FileReadStatus::Refused)
         return Refuse("the remote configuration is refused: " + file.error);
     if (!file.Ok()) return {{}, "can't read " + file.error};
@@ -115,7 +114,7 @@ RemoteConfig::RemoteConfig(RemoteConfigSettings settings) : state_(std::make_sha
 }
 
 RemoteConfig::~RemoteConfig() {
-    for (std::thread& worker : workers_) worker.join();
+    requests_.clear();
     for (const auto& task : state_->underWay) {
         task->isCanceled = true;
         task->isCompleted = true;
@@ -158,16 +157,21 @@ std::shared_ptr<const RemoteFetchTask> RemoteConfig::FetchAsync(Completion compl
         state.lastFetchStart = now;
         state.underWay.push_back(task);
         state.info.lastFetchStatus = RemoteFetchStatus::Pending;
-        workers_.emplace_back(
-            [engine, settings = state.settings, weak = std::weak_ptr(state_), task, completion] {
-                Download download = Fetch(settings);
-                engine->PostToMainThread([weak, task, completion, download = std::move(download)] {
-                    const auto alive = weak.lock();
-                    if (!alive) return;
-                    alive->Finish(*task, download);
-                    completion(*task);
-                });
-            });
+        auto finish = [weak = std::weak_ptr(state_), task, completion](const Download& download) {
+            const auto alive = weak.lock();
+            if (!alive) return;
+            alive->Finish(*task, download);
+            completion(*task);
+        };
+        std::erase_if(requests_, [](const net::HttpRequest& request) { return !request.Pending(); });
+        if (IsAddress(state.settings.source)) {
+            requests_.push_back(engine->Http().Get(
+                state.settings.source, state.settings.timeoutSeconds,
+                [finish](const net::HttpResponse& response) { finish(FromAnswer(response)); }));
+        } else {
+            engine->PostToMainThread(
+                [finish, download = ReadDocumentFile(state.settings.source)] { finish(download); });
+        }
     }
     return task;
 }

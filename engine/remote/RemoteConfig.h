@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 
@@ -45,16 +46,15 @@ struct RemoteConfigSettings {
 };
 
 // Remote configuration values: a JSON object of key → value, where each value is JSON text (given as a
-// string or as an object). A fetch reads the document on a worker thread and finishes on the main thread;
-// fetched values take effect only when activated. Values come from outside: a bad document is a failed
-// fetch, never a crash. Everything but the worker runs on the main thread; destroy the service before
-// the engine.
+// string or as an object). A fetch asks the engine's HTTP client for the document (or reads its file) and
+// finishes on the main thread; fetched values take effect only when activated. Values come from outside: a
+// bad document is a failed fetch, never a crash. Everything runs on the main thread.
 class RemoteConfig {
 public:
     using Completion = std::function<void(const RemoteFetchTask&)>;
 
     explicit RemoteConfig(RemoteConfigSettings settings);
-    // Waits for a fetch under way; its task ends cancelled and its completion never runs.
+    // A fetch under way is forgotten: its task ends cancelled and its completion never runs.
     ~RemoteConfig();
     RemoteConfig(const RemoteConfig&) = delete;
     RemoteConfig& operator=(const RemoteConfig&) = delete;
@@ -77,7 +77,7 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
-    std::vector<std::thread> workers_;
+    std::vector<net::HttpRequest> requests_;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -51,7 +50,6 @@ uint64_t ReadMark(const std::filesystem::path& markFile) {
 struct AnalyticsJournal::State {
     std::filesystem::path file;
     std::filesystem::path markFile;
-    mutable std::mutex mutex;
     std::ofstream out;
     uint64_t size = 0;
     uint64_t sent = 0;
@@ -140,7 +138,6 @@ void AnalyticsJournal::Append(std::string_view line) {
         Log::Wrn("[Analytics] An event line can't hold a line break; it was not kept");
         return;
     }
-    std::lock_guard lock(state_->mutex);
     State& state = *state_;
     state.out << line << '\n';
     state.out.flush();
@@ -157,7 +154,6 @@ void AnalyticsJournal::Append(std::string_view line) {
 }
 
 AnalyticsJournal::Batch AnalyticsJournal::Pending(std::size_t maxLines) const {
-    std::lock_guard lock(state_->mutex);
     const State& state = *state_;
     Batch batch;
     batch.end = state.sent;
@@ -177,7 +173,6 @@ AnalyticsJournal::Batch AnalyticsJournal::Pending(std::size_t maxLines) const {
 }
 
 void AnalyticsJournal::MarkSent(const Batch& batch) {
-    std::lock_guard lock(state_->mutex);
     State& state = *state_;
     if (batch.generation != state.generation || batch.end <= state.sent) return;
     const uint64_t end = batch.end;

@@ -8,8 +8,8 @@
 #include <string_view>
 
 // The file of analytics lines, one JSON line per event, and the mark of how far the collector has taken
-// them (kept beside it, so a new run carries on where the last one stopped). The main thread appends; the
-// uploader reads and marks on its own thread. Once everything is delivered the file starts again empty.
+// them (kept beside it, so a new run carries on where the last one stopped). The main thread appends, reads
+// and marks. Once everything is delivered the file starts again empty.
 // Without a collector, or while it stays away, the file would grow for ever: past its size limit the oldest
 // waiting lines give way, so at most half the limit remains after each trim.
 class AnalyticsJournal {

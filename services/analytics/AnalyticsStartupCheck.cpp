@@ -2,24 +2,10 @@
 
 #include <unistd.h>
 
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "engine/DataFolder.h"
-#include "engine/net/Http.h"
-
-struct AnalyticsStartupCheck::State {
-    mutable std::mutex mutex;
-    Status status = Status::Checking;
-    std::string reason;
-
-    void Answer(Status found, std::string why) {
-        std::lock_guard lock(mutex);
-        status = found;
-        reason = std::move(why);
-    }
-};
+#include "engine/Engine.h"
 
 namespace {
 
@@ -34,42 +20,46 @@ AnalyticsStartupCheck::AnalyticsStartupCheck()
     : AnalyticsStartupCheck(engine::DataFolder::Path(), AnalyticsUploadSettings::FromEnvironment()) {}
 
 AnalyticsStartupCheck::AnalyticsStartupCheck(std::filesystem::path journalFolder,
-                                             AnalyticsUploadSettings settings)
-    : state_(std::make_shared<State>()) {
-    // The thread keeps the state alive by itself, so nothing waits for it: a request that outlives its
-    // asker answers nobody and ends within its time limit.
-    std::thread([state = state_, folder = std::move(journalFolder),
-                 collector = std::move(settings.collector)] {
-        if (!TakesFiles(folder)) {
-            state->Answer(Status::JournalUnwritable, "the data folder takes no files");
-            return;
-        }
-        if (collector.empty()) {
-            state->Answer(Status::Available, "");
-            return;
-        }
-        // Any answer will do: a collector that only takes POSTed batches may well refuse a GET.
-        const engine::net::HttpResponse response = engine::net::HttpGet(collector, kRequestTimeoutSeconds);
-        if (response.status == 0) {
-            state->Answer(Status::CollectorUnreachable, response.error);
-        } else {
-            state->Answer(Status::Available, "");
-        }
-    }).detach();
+                                             AnalyticsUploadSettings settings) {
+    if (!TakesFiles(journalFolder)) {
+        Answer(Status::JournalUnwritable, "the data folder takes no files");
+        return;
+    }
+    if (settings.collector.empty()) {
+        Answer(Status::Available, "");
+        return;
+    }
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) {
+        Answer(Status::CollectorUnreachable, "no engine is running to ask it");
+        return;
+    }
+    // Any answer will do: a collector that only takes POSTed batches may well refuse a GET.
+    request_ = engine->Http().Get(settings.collector, kRequestTimeoutSeconds,
+                                  [this](const engine::net::HttpResponse& response) {
+                                      if (response.status == 0) {
+                                          Answer(Status::CollectorUnreachable, response.error);
+                                      } else {
+                                          Answer(Status::Available, "");
+                                      }
+                                  });
+}
+
+void AnalyticsStartupCheck::Answer(Status found, std::string why) {
+    status_ = found;
+    reason_ = std::move(why);
 }
 
 bool AnalyticsStartupCheck::Answered() const {
-    return Result() != Status::Checking;
+    return status_ != Status::Checking;
 }
 
 AnalyticsStartupCheck::Status AnalyticsStartupCheck::Result() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->status;
+    return status_;
 }
 
 std::string AnalyticsStartupCheck::Reason() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->reason;
+    return reason_;
 }
 
 std::string AnalyticsStartupCheck::Describe(Status status) {

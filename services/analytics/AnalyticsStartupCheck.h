@@ -1,15 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "engine/net/HttpClient.h"
 #include "services/analytics/AnalyticsUploader.h"
 
 // The analytics service's start-up check, asked once by the loading screen: can events be kept (the journal's
-// folder takes files) and, when a collector is set, does it answer at all. The check runs on a worker thread
-// of its own and never holds the game up: its request has a time limit, and whoever waits for it only polls
-// Answered().
+// folder takes files) and, when a collector is set, does it answer at all. The check never holds the game up:
+// its request goes through the engine's HTTP client with a time limit, and whoever waits for it only polls
+// Answered(). A check destroyed before the answer forgets its request.
 class AnalyticsStartupCheck {
 public:
     enum class Status { Checking, Available, JournalUnwritable, CollectorUnreachable };
@@ -31,6 +31,9 @@ public:
     static std::string Describe(Status status);
 
 private:
-    struct State;
-    std::shared_ptr<State> state_;
+    void Answer(Status found, std::string why);
+
+    Status status_ = Status::Checking;
+    std::string reason_;
+    engine::net::HttpRequest request_;
 };

@@ -1,18 +1,12 @@
 #include "services/analytics/AnalyticsUploader.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
-#include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "core/Log.h"
-#include "engine/net/Http.h"
-#include "services/analytics/AnalyticsJournal.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -42,91 +36,55 @@ AnalyticsUploadSettings AnalyticsUploadSettings::FromEnvironment() {
     return settings;
 }
 
-struct AnalyticsUploader::Worker {
-    std::shared_ptr<AnalyticsJournal> journal;
-    AnalyticsUploadSettings settings;
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool stopping = false;
-    // Lines may be waiting: true at start for what an earlier run left behind.
-    bool linesWaiting = true;
-    std::thread thread;
-
-    void Run() {
-        double retryDelay = 0;
-        bool failing = false;
-        std::unique_lock lock(mutex);
-        while (!stopping) {
-            changed.wait(lock, [this] { return stopping || linesWaiting; });
-            if (stopping) break;
-            linesWaiting = false;
-            lock.unlock();
-            const std::optional<std::string> failure = DeliverWaitingLines();
-            lock.lock();
-            if (!failure) {
-                if (std::exchange(failing, false)) Log::Msg("[Analytics] The collector takes events again");
-                retryDelay = 0;
-                continue;
-            }
-            if (!std::exchange(failing, true)) {
-                Log::Wrn("[Analytics] The collector doesn't take events (" + *failure +
-                         "); they wait in the file");
-            }
-            retryDelay = retryDelay == 0 ? settings.firstRetryDelaySeconds
-                                         : std::min(retryDelay * 2, settings.longestRetryDelaySeconds);
-            // A pause between attempts, not game time: the wait is on the machine's steady clock.
-            changed.wait_for(lock, std::chrono::duration<double>(retryDelay), [this] { return stopping; });
-            linesWaiting = true;
-        }
-    }
-
-    // Sends batches until nothing waits; why not, when the collector refused one or could not be reached.
-    std::optional<std::string> DeliverWaitingLines() {
-        while (!IsStopping()) {
-            const AnalyticsJournal::Batch batch = journal->Pending(settings.linesPerBatch);
-            if (batch.lineCount == 0) break;
-            const engine::net::HttpResponse response = engine::net::HttpPost(
-                settings.collector, batch.lines, "application/x-ndjson", settings.requestTimeoutSeconds);
-            if (response.status == 0) return response.error;
-            if (IsRefusedForGood(response.status)) {
-                Log::Wrn("[Analytics] The collector refused " + std::to_string(batch.lineCount) +
-                         " events for good (HTTP status " + std::to_string(response.status) +
-                         "); they were dropped");
-            } else if (!response.Ok()) {
-                return "HTTP status " + std::to_string(response.status);
-            }
-            journal->MarkSent(batch);
-        }
-        return std::nullopt;
-    }
-
-    bool IsStopping() {
-        std::lock_guard lock(mutex);
-        return stopping;
-    }
-};
-
 AnalyticsUploader::AnalyticsUploader(std::shared_ptr<AnalyticsJournal> journal,
                                      AnalyticsUploadSettings settings)
-    : worker_(std::make_unique<Worker>()) {
-    worker_->journal = std::move(journal);
-    worker_->settings = std::move(settings);
-    worker_->thread = std::thread([worker = worker_.get()] { worker->Run(); });
+    : journal_(std::move(journal)), settings_(std::move(settings)) {
+    Wake();
 }
 
 AnalyticsUploader::~AnalyticsUploader() {
-    {
-        std::lock_guard lock(worker_->mutex);
-        worker_->stopping = true;
-    }
-    worker_->changed.notify_one();
-    worker_->thread.join();
+    retry_.Stop();
 }
 
 void AnalyticsUploader::Wake() {
-    {
-        std::lock_guard lock(worker_->mutex);
-        worker_->linesWaiting = true;
+    if (request_.Pending() || retry_.IsRunning()) return;
+    SendNextBatch();
+}
+
+void AnalyticsUploader::SendNextBatch() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return;
+    batch_ = journal_->Pending(settings_.linesPerBatch);
+    if (batch_.lineCount == 0) return;
+    request_ = engine->Http().Post(settings_.collector, batch_.lines, "application/x-ndjson",
+                                   settings_.requestTimeoutSeconds,
+                                   [this](const engine::net::HttpResponse& response) { Answered(response); });
+}
+
+void AnalyticsUploader::Answered(const engine::net::HttpResponse& response) {
+    if (response.status == 0) return Failed(response.error);
+    if (IsRefusedForGood(static_cast<int>(response.status))) {
+        Log::Wrn("[Analytics] The collector refused " + std::to_string(batch_.lineCount) +
+                 " events for good (HTTP status " + std::to_string(response.status) + "); they were dropped");
+    } else if (!response.Ok()) {
+        return Failed("HTTP status " + std::to_string(response.status));
     }
-    worker_->changed.notify_one();
+    journal_->MarkSent(batch_);
+    if (std::exchange(failing_, false)) Log::Msg("[Analytics] The collector takes events again");
+    retryDelay_ = 0;
+    SendNextBatch();
+}
+
+void AnalyticsUploader::Failed(const std::string& why) {
+    if (!std::exchange(failing_, true))
+        Log::Wrn("[Analytics] The collector doesn't take events (" + why + "); they wait in the file");
+    retryDelay_ = retryDelay_ == 0 ? settings_.firstRetryDelaySeconds
+                                   : std::min(retryDelay_ * 2, settings_.longestRetryDelaySeconds);
+    retry_ = engine::StartRoutine(RetryAfter(retryDelay_));
+}
+
+// A pause between attempts, not game time: real seconds, whatever the time scale.
+engine::Routine AnalyticsUploader::RetryAfter(double seconds) {
+    co_await engine::WaitRealSeconds{seconds};
+    SendNextBatch();
 }

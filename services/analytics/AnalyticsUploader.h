@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
-class AnalyticsJournal;
+#include "engine/net/HttpClient.h"
+#include "engine/routine/Routine.h"
+#include "services/analytics/AnalyticsJournal.h"
 
 // Where and how analytics lines are delivered.
 struct AnalyticsUploadSettings {
@@ -12,7 +14,6 @@ struct AnalyticsUploadSettings {
     // file.
     std::string collector;
     std::size_t linesPerBatch = 100;
-    // Also the longest a shutdown waits for a request under way.
     double requestTimeoutSeconds = 3;
     // After a failed delivery the uploader waits this long, doubling with each further failure up to the
     // longest wait; a delivery that succeeds starts the count again.
@@ -24,13 +25,15 @@ struct AnalyticsUploadSettings {
     static AnalyticsUploadSettings FromEnvironment();
 };
 
-// Delivers the journal's waiting lines to the collector in batches, on a thread of its own, and marks them
-// delivered only once the collector accepted them. A collector that is slow or down costs the game nothing:
-// the lines wait in the file and the uploader tries again later.
+// Delivers the journal's waiting lines to the collector in batches through the engine's HTTP client, one
+// batch at a time, and marks them delivered only once the collector accepted them. A collector that is slow
+// or down costs the game nothing: the lines wait in the file and the uploader tries again later. Runs on the
+// main thread, within a running engine.
 class AnalyticsUploader {
 public:
+    // Starts with what an earlier run left in the journal.
     AnalyticsUploader(std::shared_ptr<AnalyticsJournal> journal, AnalyticsUploadSettings settings);
-    // Stops the uploader; waits at most for the request under way (bounded by its time limit).
+    // Stops at once: a batch still under way stays in the journal and the next run sends it again.
     ~AnalyticsUploader();
     AnalyticsUploader(const AnalyticsUploader&) = delete;
     AnalyticsUploader& operator=(const AnalyticsUploader&) = delete;
@@ -39,6 +42,16 @@ public:
     void Wake();
 
 private:
-    struct Worker;
-    std::unique_ptr<Worker> worker_;
+    void SendNextBatch();
+    void Answered(const engine::net::HttpResponse& response);
+    void Failed(const std::string& why);
+    engine::Routine RetryAfter(double seconds);
+
+    std::shared_ptr<AnalyticsJournal> journal_;
+    AnalyticsUploadSettings settings_;
+    AnalyticsJournal::Batch batch_;
+    engine::net::HttpRequest request_;
+    engine::RoutineHandle retry_;
+    double retryDelay_ = 0;
+    bool failing_ = false;
 };

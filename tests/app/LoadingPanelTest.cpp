@@ -371,14 +371,17 @@ protected:
         if (!released) answerNow.set_value();
         released = true;
     }
-    // Waits on the machine's clock, no frame passing, until the condition holds; false after ten seconds.
-    static bool WaitFor(const std::function<bool()>& condition) {
-        for (int wait = 0; wait < 1000 && !condition(); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Runs frames, each after a moment on the machine's clock, until the condition holds; false after ten
+    // seconds. The collector's answer reaches the game in a frame.
+    bool StepUntil(const std::function<bool()>& condition) {
+        for (int wait = 0; wait < 1000 && !condition(); ++wait) {
+            Step();
+            if (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         return condition();
     }
-    static bool CheckAnswered() {
-        return WaitFor(
+    bool CheckAnswered() {
+        return StepUntil(
             [] { return Panel() && Panel()->AnalyticsCheck() && Panel()->AnalyticsCheck()->Answered(); });
     }
     void StepUntilTheCheckBegins() {
@@ -397,7 +400,7 @@ TEST_F(LoadingAnalyticsTest, TheLoadingWaitsForTheCollectorsAnswer) {
     UseCollector(collector.Url("/collect"));
     Start();
     StepUntilTheCheckBegins();
-    ASSERT_TRUE(WaitFor([this] { return asked.load(); })) << "the collector was never asked";
+    ASSERT_TRUE(StepUntil([this] { return asked.load(); })) << "the collector was never asked";
     StepSeconds(LoadingPanel::kAnalyticsWaitSeconds / 2);
     EXPECT_FALSE(Panel()->analyticsReady);
     EXPECT_FALSE(engine::SceneManager::IsLoaded(GameplayScene::kName))
