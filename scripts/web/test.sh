@@ -31,3 +31,4 @@ server=$!
 trap 'kill $server 2>/dev/null' EXIT
 mkdir -p "$shots"
 NODE_PATH="$node_dir/node_modules" node "$root/scripts/web/play.js" "http://127.0.0.1:$port/" "$shots"
+NODE_PATH="$node_dir/node_modules" node "$root/scripts/web/lifecycle.js" "http://127.0.0.1:$port/" "$shots"
