@@ -33,9 +33,13 @@ function(pelloran_web_page target)
     set(web ${CMAKE_SOURCE_DIR}/web)
     set_target_properties(${target} PROPERTIES SUFFIX ".js")
     target_link_options(${target} PRIVATE
+        # Binaryen's size optimisation of the linked WebAssembly: 2 % smaller compressed than at -O3.
+        -Oz
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
         -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js -sFETCH=1
         -sEXPORTED_RUNTIME_METHODS=FS
+        # What the page calls when it is hidden or back (engine/sdl/PageEventsBrowser.cpp).
+        -sEXPORTED_FUNCTIONS=_main,_PelloranPageHidden,_PelloranPageShown
         # What SDL's audio asks of Emscripten's JavaScript library (its own port would add them).
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
         --pre-js ${web}/pelloran-pre.js
@@ -44,7 +48,8 @@ function(pelloran_web_page target)
         "SHELL:--preload-file ${PELLORAN_WEB_SOUNDS}@/game/sounds"
         "SHELL:--preload-file ${PELLORAN_WEB_FONTS}/DejaVuSans.ttf@/game/fonts/DejaVuSans.ttf"
         "SHELL:--preload-file ${PELLORAN_WEB_FONTS}/DejaVuSans-Bold.ttf@/game/fonts/DejaVuSans-Bold.ttf")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pelloran-pre.js ${web}/library-functions.json)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pelloran-pre.js ${web}/library-functions.json
+                                                             ${web}/index.html ${web}/service-worker.js)
     # The development build plays the scenarios in the page, for scripts/web/test.sh; a player's build has none.
     if(PELLORAN_DEVELOPMENT)
         target_link_options(${target} PRIVATE "SHELL:--pre-js ${web}/scenario-pre.js"
@@ -52,7 +57,9 @@ function(pelloran_web_page target)
         file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/scenarios/*.txt)
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/scenario-pre.js ${scenarios})
     endif()
+    # The page, and the service worker that keeps it for offline play (named after this build's files).
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html $<TARGET_FILE_DIR:${target}>/index.html
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DGAME=$<TARGET_FILE_DIR:${target}> -P ${web}/ServiceWorker.cmake
         VERBATIM)
 endfunction()

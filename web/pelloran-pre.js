@@ -34,3 +34,21 @@ Module.persistDataFolder = function () {
         }
     });
 };
+
+// A hidden, frozen or closing page runs no more frames: the game hears of it at once, pauses and saves, and
+// the save is on its way to IndexedDB before the page stops. A page shown again resumes the game.
+function tellTheGameThePageIs(hidden) {
+    if (!runtimeInitialized) return;
+    if (hidden) {
+        Module._PelloranPageHidden();
+    } else if (document.visibilityState === 'visible') {
+        Module._PelloranPageShown();
+    }
+}
+document.addEventListener('visibilitychange', function () {
+    tellTheGameThePageIs(document.visibilityState === 'hidden');
+});
+document.addEventListener('freeze', function () { tellTheGameThePageIs(true); });
+document.addEventListener('resume', function () { tellTheGameThePageIs(false); });
+window.addEventListener('pagehide', function () { tellTheGameThePageIs(true); });
+window.addEventListener('pageshow', function () { tellTheGameThePageIs(false); });

@@ -21,7 +21,8 @@ void FramePacer::ChooseVsync(int framesPerSecond) {
     SDL_DisplayMode mode{};
     const int refreshRate = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
     const bool wanted =
-        framesPerSecond > 0 && refreshRate > 0 && std::abs(refreshRate - framesPerSecond) <= 1;
+        framesPerSecond > 0 &&
+        (VsyncPacesEveryFrame() || (refreshRate > 0 && std::abs(refreshRate - framesPerSecond) <= 1));
     vsync_ = SDL_RenderSetVSync(renderer_, wanted ? 1 : 0) == 0 && wanted;
 }
 

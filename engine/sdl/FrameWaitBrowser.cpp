@@ -6,4 +6,8 @@ namespace engine::sdl {
 // left to wait.
 void WaitForNextFrame(double) {}
 
+bool VsyncPacesEveryFrame() {
+    return true;
+}
+
 }  // namespace engine::sdl

@@ -33,12 +33,15 @@ void UIPrestigeTracker::OnEnable() {
     if (!engine::Application::HasDisplay()) return;
     itemChanged_ = Events::OnItemChanged.Add([this](uint64_t id) { OnItemChanged(id); });
     prestigeUpgraded_ = Events::OnPrestigeUpgraded.Add([this] { Refresh(); });
-    Refresh();
+    levelLoaded_ = Events::OnLevelLoaded.Add([this] { dirty_ = true; });
+    // The interface is built before the player is read: the first frame with a player draws the tracker.
+    dirty_ = true;
 }
 
 void UIPrestigeTracker::OnDisable() {
     itemChanged_ = {};
     prestigeUpgraded_ = {};
+    levelLoaded_ = {};
     open_ = {};
     SetPulsing(false);
 }
@@ -59,7 +62,7 @@ void UIPrestigeTracker::OnItemChanged(uint64_t id) {
 
 void UIPrestigeTracker::LateUpdate() {
     if (!engine::Application::HasDisplay()) return MonoBase::LateUpdate();
-    if (!dirty_) return;
+    if (!dirty_ || !App::Player) return;
     dirty_ = false;
     Refresh();
 }

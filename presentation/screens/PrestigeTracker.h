@@ -42,6 +42,7 @@ private:
     engine::Tween pulse_;
     engine::Subscription itemChanged_;
     engine::Subscription prestigeUpgraded_;
+    engine::Subscription levelLoaded_;
     engine::Subscription open_;
 };
 

@@ -3,6 +3,7 @@
 # Chromium, driven by puppeteer-core, by touch only:
 # - play.js: a player's start on a 390 × 844 phone at pixel ratio 3: privacy, a purchase, the save after a
 #   reload;
+# - lifecycle.js: the page hidden, frozen and closed saves the game;
 # - scenarios.js: the scenarios of scripts/scenarios/ named by WEB_SCENARIOS (default: the list below; "all"
 #   for every one) on a 360 × 640 screen at pixel ratio 2, whose shots compare.js compares with the desktop's
 #   shots of the same scenarios (the development build's window under Xvfb, 720 × 1280 like the browser's).
@@ -29,6 +30,7 @@ rm -rf "$out"
 mkdir -p "$out/player"
 
 run_node "$root/scripts/web/play.js" "$address" "$out/player"
+run_node "$root/scripts/web/lifecycle.js" "$address" "$out/player"
 
 started=$SECONDS
 run_node "$root/scripts/web/scenarios.js" "$address" 360x640@2 "$out/browser" "${scenarios[@]}"

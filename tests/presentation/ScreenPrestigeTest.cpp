@@ -130,6 +130,19 @@ TEST_F(ScreenPrestigeTest, TheTrackerFollowsTheCoinsAndPulsesOnceTheIslandIsRead
     EXPECT_TRUE(manager->IsOpened(WindowID::Prestige));
 }
 
+// A returning player's tracker: the interface is built before the save is read, and nothing the player
+// does on that frame changes the prestige points.
+TEST_F(ScreenPrestigeTest, ATrackerBuiltBeforeThePlayerIsReadShowsTheIslandOnItsFirstFrame) {
+    ::Player* const read = App::Player;
+    App::Player = nullptr;
+    UIPrestigeTracker& early = BuildPrestigeTracker(ui::Stretch(canvas, "EarlyScreen"));
+    App::Player = read;
+    Step();
+
+    EXPECT_NE(early.txtLevel->DisplayedText().find(" - Lvl 1"), std::string::npos);
+    EXPECT_NE(early.txtPoints->DisplayedText().find(" / "), std::string::npos);
+}
+
 struct IslandCase {
     int level;
     const char* trackerLevel;
