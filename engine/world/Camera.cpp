@@ -27,7 +27,11 @@ void Camera::OnDisable() {
 }
 
 float Camera::WorldUnitsPerPixel() const {
-    return orthographicSize * 2 / Screen::Height();
+    const Vec2 screen = Screen::Size();
+    // Narrower than 9:16 (a tall phone), the view keeps the width it has at 9:16 and shows more sea above and
+    // below, instead of cutting off the island's sides.
+    if (screen.x > 0 && screen.x * 16 < screen.y * 9) return orthographicSize * 2 * 9 / 16 / screen.x;
+    return orthographicSize * 2 / screen.y;
 }
 
 Vec2 Camera::ScreenOffset() const {

@@ -12,7 +12,8 @@ struct Ray {
 };
 
 // An orthographic camera looking down on the world plane from its object's position.
-// orthographicSize is half the height of the view in world units; the width follows the screen's shape.
+// orthographicSize is half the height of the view in world units; the width follows the screen's shape. On a
+// screen narrower than 9:16 the view is as wide as it would be at 9:16, and taller.
 class Camera : public Component {
 public:
     float orthographicSize = 10;
