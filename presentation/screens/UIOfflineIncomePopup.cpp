@@ -1,5 +1,7 @@
 #include "presentation/screens/UIOfflineIncomePopup.h"
 
+#include <algorithm>
+
 #include "core/App.h"
 #include "core/Player.h"
 #include "engine/SceneObject.h"
@@ -12,6 +14,22 @@
 #include "presentation/ui/UiBuilder.h"
 #include "presentation/ui/UiPalette.h"
 #include "presentation/windows/WindowScaleTween.h"
+
+namespace {
+// The body from its top: the texts and the heading, the rows, then the two buttons at its bottom.
+constexpr float kHeadingTop = 360;
+constexpr float kRowsTop = 430;
+constexpr float kRowHeight = 66;
+constexpr float kButtonsHeight = 340;
+constexpr float kGapAboveButtons = 52;
+constexpr float kWidth = 900;
+
+// The popup is as tall as the rows it shows: a few buildings leave no empty parchment above the buttons.
+float PopupHeight(std::size_t rows) {
+    const float content = rows == 0 ? kHeadingTop : kRowsTop + kRowHeight * static_cast<float>(rows);
+    return kPopupTitleBand + content + kGapAboveButtons + kButtonsHeight;
+}
+}  // namespace
 
 void UIOfflineIncomePopup::OnEnable() {
     UIWindow::OnEnable();
@@ -64,6 +82,7 @@ void UIOfflineIncomePopup::ShowState() {
 void UIOfflineIncomePopup::ShowBuildings() {
     const std::vector<OfflineIncomePopupState::BuildingRow>& shown = state_->buildings;
     if (buildingsHeading) buildingsHeading->SetActive(!shown.empty());
+    SetPopupHeight(Owner(), PopupHeight(std::min(shown.size(), buildingRows.size())));
     for (std::size_t index = 0; index < buildingRows.size(); ++index) {
         const BuildingRow& row = buildingRows[index];
         const bool used = index < shown.size();
@@ -76,7 +95,8 @@ void UIOfflineIncomePopup::ShowBuildings() {
 
 UIOfflineIncomePopup& BuildOfflineIncomePopup(engine::SceneObject& windows) {
     using namespace ui_palette;
-    PopupFrame frame = BuildPopupFrame(windows, "OfflineIncomePopup", {900, 1500});
+    PopupFrame frame = BuildPopupFrame(windows, "OfflineIncomePopup",
+                                       {kWidth, PopupHeight(OfflineIncomePopupState::kMostBuildingRows)});
     auto& popup = frame.root.AddComponent<UIOfflineIncomePopup>();
     popup.id = WindowID::OfflineIncomePopup;
     popup.type = WindowType::Popup;
@@ -88,12 +108,12 @@ UIOfflineIncomePopup& BuildOfflineIncomePopup(engine::SceneObject& windows) {
     popup.txtDescription->wrap = true;
     popup.txtAmount =
         &ui::Label(body, "Amount", ui::Pinned({0.5f, 1}, {0, -215}, {780, 130}), "", kTitleSize + 16, kInk);
-    popup.buildingsHeading = &ui::Label(body, "WhileAway", ui::Pinned({0.5f, 1}, {0, -360}, {780, 60}),
-                                        "<b>While you were away</b>", kBodySize, kInk)
-                                  .Owner();
-    constexpr float kRowHeight = 66;
+    popup.buildingsHeading =
+        &ui::Label(body, "WhileAway", ui::Pinned({0.5f, 1}, {0, -kHeadingTop}, {780, 60}),
+                   "<b>While you were away</b>", kBodySize, kInk)
+             .Owner();
     for (std::size_t index = 0; index < OfflineIncomePopupState::kMostBuildingRows; ++index) {
-        const float top = -430 - kRowHeight * static_cast<float>(index);
+        const float top = -kRowsTop - kRowHeight * static_cast<float>(index);
         auto& row = ui::Panel(body, "Building" + std::to_string(index + 1),
                               ui::Pinned({0.5f, 1}, {0, top}, {780, kRowHeight - 8}),
                               index % 2 == 0 ? kSlot : kPanel, 16);
