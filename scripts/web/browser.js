@@ -10,14 +10,26 @@ function fail(message) {
     process.exit(1);
 }
 
-function launch(puppeteer) {
+// options add to the launch's own (a profile folder: userDataDir).
+function launch(puppeteer, options = {}) {
     return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
-                             args: ['--no-sandbox', '--enable-unsafe-swiftshader']});
+                             args: ['--no-sandbox', '--enable-unsafe-swiftshader'], ...options});
+}
+
+// The save the game has in its data folder now, or null.
+function readSave(page) {
+    return page.evaluate(() => {
+        try {
+            return new TextDecoder().decode(Module.FS.readFile('/data/sv.data'));
+        } catch (error) {
+            return null;
+        }
+    });
 }
 
 // Writes the page's console into `file`; onLine(pattern, action) runs the action on the first line that
-// matches, problems() lists the errors the page reported.
-function watchConsole(page, file) {
+// matches, problems() lists the errors the page reported, but for those a test expects (expected(message)).
+function watchConsole(page, file, expected = () => false) {
     const log = fs.createWriteStream(file);
     const problems = [];
     const waiting = [];
@@ -26,7 +38,7 @@ function watchConsole(page, file) {
         log.write(message.type() + ': ' + text + '\n');
         // The game's own log lines start with a tag: only its errors are faults.
         const gameNote = text.startsWith('[') && !text.startsWith('[error]');
-        const note = gameNote || startUpNotes.some((pattern) => pattern.test(text));
+        const note = gameNote || startUpNotes.some((pattern) => pattern.test(text)) || expected(message);
         if (message.type() === 'error' && !note) problems.push(text);
         for (const wait of waiting.filter((entry) => entry.pattern.test(text))) {
             waiting.splice(waiting.indexOf(wait), 1);
@@ -40,4 +52,4 @@ function watchConsole(page, file) {
     };
 }
 
-module.exports = {fail, launch, watchConsole};
+module.exports = {fail, launch, readSave, watchConsole};

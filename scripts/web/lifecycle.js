@@ -5,41 +5,25 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {fail, launch, readSave, watchConsole} = require('./browser');
 
 const [address, shots] = process.argv.slice(2);
 const profile = path.join(shots, 'profile');
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 // The privacy window's Accept button, in the page's pixels at this screen size.
 const acceptPrivacy = {x: 272, y: 518};
-// What Emscripten says of SDL's start-up, before the browser runs the frames: no fault of the page.
-const startUpNotes = [/^emscripten_set_main_loop_timing: Cannot set timing/, /^Looks like you are rendering without/];
 // A file the service worker does not keep: asking for it offline must fail.
 const unkeptFile = 'not-kept-offline.txt';
-const errors = [];
-
-function fail(message) {
-    console.error('web lifecycle: FAIL: ' + message);
-    process.exit(1);
-}
+// The console of every page opened, checked for errors at the end.
+const pageLogs = [];
 
 const pause = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-
-async function launch() {
-    return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
-                             args: ['--no-sandbox', '--enable-unsafe-swiftshader']});
-}
 
 async function openGame(browser, name) {
     const page = (await browser.pages())[0] || (await browser.newPage());
     await page.setViewport(phone);
-    const log = fs.createWriteStream(path.join(shots, name + '.console.log'));
-    page.on('console', (message) => {
-        log.write(message.type() + ': ' + message.text() + '\n');
-        const expected = startUpNotes.some((note) => note.test(message.text())) ||
-                         (message.location().url || '').endsWith(unkeptFile);
-        if (message.type() === 'error' && !expected) errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(String(error)));
+    pageLogs.push(watchConsole(page, path.join(shots, name + '.console.log'),
+                               (message) => (message.location().url || '').endsWith(unkeptFile)));
     return page;
 }
 
@@ -69,17 +53,6 @@ function storedSave(page) {
             };
         };
     }));
-}
-
-// The save the game has in its data folder now.
-function liveSave(page) {
-    return page.evaluate(() => {
-        try {
-            return new TextDecoder().decode(Module.FS.readFile('/data/sv.data'));
-        } catch (error) {
-            return null;
-        }
-    });
 }
 
 // The save IndexedDB holds once one newer than the given time arrives, or null after the seconds given.
@@ -125,7 +98,7 @@ async function hideAndComeBack(browser, page, round) {
     const other = await hide(browser, page);
     const stored = await waitForSaveAfter(page, before ? before.time : 0, 5);
     if (!stored) fail(`round ${round}: hiding the page wrote no save to IndexedDB`);
-    if (stored.text !== (await liveSave(page))) fail(`round ${round}: IndexedDB holds another save than the game's`);
+    if (stored.text !== (await readSave(page))) fail(`round ${round}: IndexedDB holds another save than the game's`);
     const hiddenFrame = await frameNumber(page);
     await pause(3);
     if ((await frameNumber(page)) !== hiddenFrame) fail(`round ${round}: the game ran frames while the page was hidden`);
@@ -138,7 +111,7 @@ async function hideAndComeBack(browser, page, round) {
 
 async function main() {
     fs.rmSync(profile, {recursive: true, force: true});
-    let browser = await launch();
+    let browser = await launch(puppeteer, {userDataDir: profile});
     let page = await openGame(browser, 'lifecycle');
     const firstFrame = await start(page, () => page.goto(address));
     console.log(`web lifecycle: the first frame came ${firstFrame.toFixed(1)} s after the page was asked for`);
@@ -158,7 +131,7 @@ async function main() {
     const offlineFrame = await start(page, () => page.reload());
     const network = await page.evaluate((file) => fetch(file).then(() => 'reached', () => 'none'), unkeptFile);
     if (network !== 'none') fail('the page still reached the network in offline mode');
-    if ((await liveSave(page)) !== saved.text) fail('the save did not come back with no network');
+    if ((await readSave(page)) !== saved.text) fail('the save did not come back with no network');
     await pause(10);
     const playing = await frameNumber(page);
     await pause(1);
@@ -173,14 +146,15 @@ async function main() {
     saved = await storedSave(page);
     await other.close();
     await browser.close();
-    browser = await launch();
+    browser = await launch(puppeteer, {userDataDir: profile});
     try {
         page = await openGame(browser, 'lifecycle_restarted');
         await start(page, () => page.goto(address));
-        if ((await liveSave(page)) !== saved.text) fail('the save did not survive a restarted browser');
+        if ((await readSave(page)) !== saved.text) fail('the save did not survive a restarted browser');
         await pause(10);
         await page.screenshot({path: path.join(shots, 'lifecycle_restarted.png')});
-        if (errors.length) fail('the page reported errors:\n' + errors.join('\n'));
+        const problems = pageLogs.flatMap((log) => log.problems());
+        if (problems.length) fail('the page reported errors:\n' + problems.join('\n'));
         console.log('web lifecycle: PASS');
     } finally {
         await browser.close();

@@ -3,7 +3,7 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
-const {fail, launch, watchConsole} = require('./browser');
+const {fail, launch, readSave, watchConsole} = require('./browser');
 
 const [address, shots] = process.argv.slice(2);
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -17,16 +17,6 @@ async function shoot(page, name) {
     const file = path.join(shots, name + '.png');
     await page.screenshot({path: file});
     return fs.readFileSync(file);
-}
-
-function readSave(page) {
-    return page.evaluate(() => {
-        try {
-            return new TextDecoder().decode(Module.FS.readFile('/data/sv.data'));
-        } catch (error) {
-            return null;
-        }
-    });
 }
 
 // How many buildings the save has bought.
