@@ -14,10 +14,11 @@ game="$root/build/web/test-game"
 desktop_game="$root/build/dev/pelloran"
 out="$root/build/web/test"
 # The scenarios that show what the browser must do as the desktop does: taps on buildings, overlays and the
-# menu, a swipe that collects, a pinch and a pan of the camera, a slider dragged and a time away. The
-# tutorial and the coconut slice wait on the real clock (production, falling coconuts), so the browser's
-# shots of them are not the desktop's moment (docs/web.md).
-default_scenarios="main_screen camera_gestures upgrade_panel claim_tokens menu_windows settings_popup offline_income_popup"
+# menu, a swipe that collects, a slider dragged and a time away. The tutorial and the coconut slice wait on
+# the real clock (production, falling coconuts), so the browser's shots of them are not the desktop's moment;
+# so does the camera's pinch for now: how far it zooms depends on how the touches fall into frames, and an
+# offer may sail in (docs/web.md). WEB_SCENARIOS=all plays them too.
+default_scenarios="main_screen upgrade_panel claim_tokens menu_windows settings_popup offline_income_popup"
 
 [ -f "$game/pelloran.js" ] || { echo "web test: no build in $game (make web-test builds it)"; exit 1; }
 [ -x "$desktop_game" ] || { echo "web test: no desktop build in $desktop_game (make build)"; exit 1; }
